@@ -20,6 +20,8 @@ include_directories(${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 add_compile_options(
     -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -pthread
+    -Wno-deprecated-declarations # libstdc++ 12 sets it off in its own stable_sort
+    -Wno-range-loop-construct # it takes glm's small vectors for costly to copy
     -ffp-contract=off # the same seed gives the same game on every processor
     "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld-19 LINKER:--as-needed)
