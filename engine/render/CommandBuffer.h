@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <vector>
+
+namespace Flint {
+
+class Material;
+class MeshRenderer;
+
+/// A list of draws, recorded once and executed on demand. Each execution shows the renderers in their pose of that
+/// moment and the materials with their values of that moment; a renderer that is gone is passed over.
+class CommandBuffer {
+public:
+    void DrawRenderer(MeshRenderer& renderer, std::shared_ptr<Material> material, int subMesh);
+    void Clear() { mCommands.clear(); }
+
+    /// Draws at once into the target and viewport in force.
+    void Execute() const;
+
+private:
+    struct Command {
+        Ref<MeshRenderer> Source;
+        std::shared_ptr<Material> Look;
+        int SubMesh;
+    };
+
+    std::vector<Command> mCommands;
+};
+
+} // namespace Flint

@@ -1,0 +1,53 @@
+#include "engine/render/Display.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlContext.h"
+
+#include <GLES3/gl3.h>
+
+namespace Flint::Display {
+
+void UseCurrentContext() {
+    GlContext::UseCurrent();
+}
+
+const std::shared_ptr<RenderTexture>& Target() {
+    static std::shared_ptr<RenderTexture> target;
+    if (!target || target->Width() != Screen::Width() || target->Height() != Screen::Height()) {
+        target = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(),
+                                                 RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    }
+    return target;
+}
+
+void DrawFrame() {
+    RenderSystem::Get().DrawFrame();
+}
+
+void Present(const Rect& pixels) {
+    const glm::ivec2 min = glm::round(pixels.Min());
+    const glm::ivec2 max = glm::round(pixels.Max());
+    RenderTexture& frame = *Target();
+    frame.BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Finish() {
+    Target()->BindForReading();
+    glFinish();
+}
+
+Image ReadPixels() {
+    Image image = Target()->ReadPixels();
+    for (Color32& pixel : image.Pixels)
+        pixel.a = 255;
+    return image;
+}
+
+} // namespace Flint::Display

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace Flint {
+
+class RenderTexture;
+
+/// The screen as a picture of fixed size, and what the host does with it. Nothing here needs a window: without
+/// `UseCurrentContext` a hidden context is made by the first call that draws.
+namespace Display {
+
+/// For a window: call once, with its OpenGL ES 3 context current, before anything is drawn.
+void UseCurrentContext();
+
+/// Draws the scene as it stands, without stepping it. A step that is asked to draw does the same.
+void DrawFrame();
+/// Shows the last frame in a rectangle of the window (pixels from its bottom left), with black around it.
+void Present(const Rect& pixels);
+/// Waits until all drawing is done, for those who time it.
+void Finish();
+
+/// The last frame, opaque.
+Image ReadPixels();
+
+/// The texture behind the screen, of the screen's size.
+const std::shared_ptr<RenderTexture>& Target();
+
+} // namespace Display
+} // namespace Flint

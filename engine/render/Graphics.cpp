@@ -1,0 +1,214 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Display.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlContext.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/scene/Time.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Flint::Graphics {
+namespace {
+
+struct State {
+    State() {
+        Shared.SetColor(Property::Tint, Color::White());
+        Shared.SetFloat(Property::Alpha, 1);
+    }
+
+    std::shared_ptr<RenderTexture> Target;
+    Rect Viewport;
+    /// What a shader reads where its material is silent: the view, the light and the defaults.
+    Material Shared{nullptr};
+    RenderStats Stats;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+void BindTarget() {
+    const auto& target = TheState().Target;
+    (target ? target : Display::Target())->BindForDrawing();
+}
+
+glm::ivec4 WholePixels(const Rect& rect) {
+    const glm::ivec2 min = glm::round(rect.Min());
+    return {min, glm::max(glm::ivec2(glm::round(rect.Max())) - min, 0)};
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void SetScissor(const std::optional<Rect>& rect) {
+    Switch(GL_SCISSOR_TEST, rect.has_value());
+    if (!rect) return;
+    const glm::ivec4 pixels = WholePixels(*rect);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+}
+
+void SetBlend(BlendMode mode) {
+    Switch(GL_BLEND, mode != BlendMode::Opaque);
+    switch (mode) {
+    case BlendMode::Opaque: break;
+    case BlendMode::Alpha:
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+    case BlendMode::Multiply: glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE); break;
+    }
+}
+
+void SetPipeline(const Material& material, bool mirrored) {
+    SetBlend(material.Blend);
+    Switch(GL_DEPTH_TEST, material.Depth != DepthMode::Off);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(material.Depth == DepthMode::Write || material.Depth == DepthMode::Surface);
+    Switch(GL_CULL_FACE, material.Cull != CullMode::None);
+    glCullFace(material.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+}
+
+void UploadBones(int location, std::span<const Mat4> bones) {
+    std::array<glm::mat3x4, Mesh::MaxBones> rows;
+    const size_t count = std::min(bones.size(), rows.size());
+    for (size_t i = 0; i < count; ++i)
+        rows[i] = glm::transpose(bones[i]);
+    glUniformMatrix3x4fv(location, static_cast<GLsizei>(count), GL_FALSE, glm::value_ptr(rows[0]));
+}
+
+/// A program keeps its values from draw to draw, so one that nobody gives is set to zero.
+void UploadValue(const GlProgram::Uniform& uniform, const Material::Value* value, int& nextUnit) {
+    const auto as = [value]<class T>(T fallback) {
+        const T* typed = std::get_if<T>(value);
+        return typed ? *typed : fallback;
+    };
+    switch (uniform.Type) {
+    case GL_FLOAT: glUniform1f(uniform.Location, as(0.f)); break;
+    case GL_FLOAT_VEC2: glUniform2fv(uniform.Location, 1, glm::value_ptr(as(Vec4()))); break;
+    case GL_FLOAT_VEC3: glUniform3fv(uniform.Location, 1, glm::value_ptr(as(Vec4()))); break;
+    case GL_FLOAT_VEC4: glUniform4fv(uniform.Location, 1, glm::value_ptr(as(Vec4()))); break;
+    case GL_FLOAT_MAT4: glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, glm::value_ptr(as(Mat4(1)))); break;
+    case GL_SAMPLER_2D: {
+        const auto texture = as(std::shared_ptr<Texture>());
+        glActiveTexture(GL_TEXTURE0 + nextUnit);
+        (texture ? texture : Texture::White())->Bind();
+        glUniform1i(uniform.Location, nextUnit++);
+        break;
+    }
+    default: throw std::logic_error("a shader reads a property of a type that materials do not have");
+    }
+}
+
+void UploadProperties(const GlProgram& program, const DrawCall& call) {
+    static const PropertyId model = "Model", bones = "Bones";
+    int nextUnit = 0;
+    for (const GlProgram::Uniform& uniform : program.Uniforms()) {
+        if (uniform.Id == model) {
+            glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, glm::value_ptr(call.Model));
+        } else if (uniform.Id == bones) {
+            UploadBones(uniform.Location, call.Bones);
+        } else {
+            const Material::Value* own = call.Look->Find(uniform.Id);
+            UploadValue(uniform, own ? own : TheState().Shared.Find(uniform.Id), nextUnit);
+        }
+    }
+}
+
+void DrawTriangles(const DrawCall& call) {
+    TheState().Stats.Triangles += call.Geometry->DrawSubMesh(call.SubMesh);
+    ++TheState().Stats.DrawCalls;
+}
+
+void ShareLighting(const Lighting& lighting, Material& shared) {
+    const float fogDepth = lighting.FogEnd - lighting.FogStart;
+    shared.SetVector("KeyDirection", {Normalized(lighting.KeyDirection), 0});
+    shared.SetVector("KeyColor", {lighting.KeyColor, 0});
+    shared.SetVector("SkyColor", {lighting.SkyColor, 0});
+    shared.SetVector("GroundColor", {lighting.GroundColor, 0});
+    shared.SetVector("RimDirection", {Normalized(lighting.RimDirection), 0});
+    shared.SetColor("FogColor", lighting.FogColor);
+    shared.SetVector("FogRamp", Vec4(1, -lighting.FogStart, 0, 0) / fogDepth);
+    shared.SetColor("VignetteColor", lighting.VignetteColor);
+}
+
+} // namespace
+
+void SetTarget(std::shared_ptr<RenderTexture> target) {
+    const Texture& size = target ? *target : *Display::Target();
+    const Rect whole{0, 0, static_cast<float>(size.Width()), static_cast<float>(size.Height())};
+    TheState().Target = std::move(target);
+    SetViewport(whole);
+}
+
+void SetViewport(const Rect& pixels) {
+    GlContext::Require();
+    const glm::ivec4 whole = WholePixels(pixels);
+    glViewport(whole.x, whole.y, whole.z, whole.w);
+    TheState().Viewport = pixels;
+    const Vec2 scale = 2.f / glm::max(pixels.Size(), 1.f);
+    TheState().Shared.SetVector("PixelToView", {scale, -pixels.Center() * scale});
+}
+
+void Clear(std::optional<Color> color, bool depth) {
+    BindTarget();
+    SetScissor(TheState().Viewport);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting) {
+    Material& shared = TheState().Shared;
+    const Mat4 pose = glm::inverse(view);
+    const bool orthographic = projection[3][3] != 0;
+    shared.SetMatrix("ViewProjection", projection * view);
+    shared.SetVector("Eye", orthographic ? -pose[2] : pose[3]);
+    shared.SetFloat("Time", Time::Now());
+    ShareLighting(lighting, shared);
+}
+
+void Draw(const DrawCall& call) {
+    if (call.Geometry->Data().Indices.empty()) return;
+    BindTarget();
+    const GlProgram& program = call.Look->Program(!call.Bones.empty());
+    program.Use();
+    UploadProperties(program, call);
+    SetScissor(call.Scissor);
+    SetPipeline(*call.Look, glm::determinant(Mat3(call.Model)) < 0);
+    if (call.Look->Depth == DepthMode::Surface) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        DrawTriangles(call);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    DrawTriangles(call);
+}
+
+void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material) {
+    const std::shared_ptr<Material> plain = Material::Load("Copy");
+    Material& pass = material ? *material : *plain;
+    pass.SetTexture(Property::MainTexture, source);
+    SetTarget(std::move(target));
+    Draw({.Geometry = Mesh::Quad().get(), .Look = &pass});
+    pass.SetTexture(Property::MainTexture, nullptr);
+}
+
+RenderStats Stats() {
+    RenderStats stats = TheState().Stats;
+    stats.LiveGlObjects = GlObject::LiveCount();
+    return stats;
+}
+
+void ResetStats() {
+    TheState().Stats = {};
+}
+
+} // namespace Flint::Graphics

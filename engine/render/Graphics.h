@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/DrawCall.h"
+
+#include <memory>
+
+namespace Flint {
+
+class RenderTexture;
+class Texture;
+struct Lighting;
+
+/// What has been drawn since the frame began, and what the graphics card holds for us.
+struct RenderStats {
+    int DrawCalls = 0;
+    int Triangles = 0;
+    int LiveGlObjects = 0;
+};
+
+/// Drawing that happens at once, into the target in force. Cameras are built on it; the game needs it only in the calls
+/// before and after a camera renders. A null target is the screen.
+namespace Graphics {
+
+/// Also opens the viewport to the whole target.
+void SetTarget(std::shared_ptr<RenderTexture> target);
+/// In pixels of the target.
+void SetViewport(const Rect& pixels);
+/// Clears the viewport; without a colour, only its depth.
+void Clear(std::optional<Color> color, bool depth = true);
+
+/// The view and the light of the draws that follow.
+void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting);
+void Draw(const DrawCall& call);
+
+/// Covers `target` with `source`, which `material` gets as its main texture; without one it is a plain copy.
+void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material = nullptr);
+
+RenderStats Stats();
+void ResetStats();
+
+} // namespace Graphics
+} // namespace Flint

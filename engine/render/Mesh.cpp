@@ -1,0 +1,140 @@
+#include "engine/render/Mesh.h"
+
+#include "engine/render/gl/GlProgram.h"
+
+#include <GLES3/gl3.h>
+
+namespace Flint {
+namespace {
+
+template <class... Arrays>
+size_t ByteCount(const Arrays&... arrays) {
+    return (std::span(arrays).size_bytes() + ...);
+}
+
+/// Lays the arrays of a mesh one after another into the bound vertex buffer.
+class VertexWriter {
+public:
+    explicit VertexWriter(size_t vertexCount) : mVertexCount(vertexCount) {}
+
+    template <class T>
+    VertexWriter& Write(const std::vector<T>& array) {
+        if (!array.empty() && array.size() != mVertexCount)
+            throw std::logic_error("the arrays of a mesh differ in length");
+        mStart += mBytes;
+        mBytes = ByteCount(array);
+        mStride = sizeof(T);
+        if (mBytes > 0)
+            glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mStart), static_cast<GLsizeiptr>(mBytes),
+                            array.data());
+        return *this;
+    }
+
+    /// Points an attribute into the array written last.
+    VertexWriter& As(VertexAttribute attribute, int components, GLenum type, size_t offset = 0) {
+        const auto location = static_cast<GLuint>(attribute);
+        if (mBytes == 0) {
+            glDisableVertexAttribArray(location);
+            return *this;
+        }
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, components, type, attribute == VertexAttribute::Color, mStride,
+                              reinterpret_cast<const void*>(mStart + offset));
+        return *this;
+    }
+
+private:
+    size_t mVertexCount;
+    size_t mStart = 0;
+    size_t mBytes = 0;
+    GLsizei mStride = 0;
+};
+
+/// The values of absent arrays belong to the context, and a draw that has the array may spoil them.
+void SetDefaults(const MeshData& data) {
+    if (data.Normals.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Normal), 0, 0, -1, 0);
+    if (data.UVs.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::UV), 0, 0, 0, 0);
+    if (data.Colors.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Color), 1, 1, 1, 1);
+    if (data.Extras.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Extra), 0, 1, 0, 0);
+}
+
+} // namespace
+
+void MeshData::Clear() {
+    [](auto&... arrays) { (arrays.clear(), ...); }(Positions, Normals, UVs, Colors, Extras, Weights, Indices, SubMeshes,
+                                                   BindPoses);
+}
+
+void MeshData::AddQuadIndices(uint32_t first) {
+    Indices.insert(Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+const std::shared_ptr<Mesh>& Mesh::Quad() {
+    static const auto quad = std::make_shared<Mesh>(MeshData{
+        .Positions = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}},
+        .UVs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+        .Indices = {0, 1, 2, 0, 2, 3},
+    });
+    return quad;
+}
+
+MeshData& Mesh::Edit() {
+    mBounds.reset();
+    mUploaded = false;
+    return mData;
+}
+
+int Mesh::SubMeshCount() const {
+    return std::max(1, static_cast<int>(mData.SubMeshes.size()));
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (mBounds) return *mBounds;
+    Vec3 min = mData.Positions.empty() ? Vec3() : mData.Positions.front();
+    Vec3 max = min;
+    for (const Vec3& position : mData.Positions) {
+        min = glm::min(min, position);
+        max = glm::max(max, position);
+    }
+    return mBounds.emplace(Bounds::FromCorners(min, max));
+}
+
+void Mesh::Upload() const {
+    const GLenum usage = mVertexArray ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    if (!mVertexArray) {
+        mVertexArray = GlObject(GlObject::Kind::VertexArray);
+        mVertexBuffer = GlObject(GlObject::Kind::Buffer);
+        mIndexBuffer = GlObject(GlObject::Kind::Buffer);
+    }
+    glBindVertexArray(mVertexArray.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mIndexBuffer.Name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ByteCount(mData.Indices)), mData.Indices.data(),
+                 usage);
+
+    const size_t bytes =
+        ByteCount(mData.Positions, mData.Normals, mData.UVs, mData.Colors, mData.Extras, mData.Weights);
+    glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, usage);
+    VertexWriter writer(mData.Positions.size());
+    writer.Write(mData.Positions).As(VertexAttribute::Position, 3, GL_FLOAT);
+    writer.Write(mData.Normals).As(VertexAttribute::Normal, 3, GL_FLOAT);
+    writer.Write(mData.UVs).As(VertexAttribute::UV, 2, GL_FLOAT);
+    writer.Write(mData.Colors).As(VertexAttribute::Color, 4, GL_UNSIGNED_BYTE);
+    writer.Write(mData.Extras).As(VertexAttribute::Extra, 4, GL_FLOAT);
+    writer.Write(mData.Weights).As(VertexAttribute::Bones, 2, GL_UNSIGNED_BYTE);
+    writer.As(VertexAttribute::BoneBlend, 1, GL_FLOAT, offsetof(BoneWeight, Blend));
+    mUploaded = true;
+}
+
+int Mesh::DrawSubMesh(int index) const {
+    const SubMesh range =
+        mData.SubMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(mData.Indices.size())} : mData.SubMeshes.at(index);
+    if (!mUploaded) Upload();
+    glBindVertexArray(mVertexArray.Name());
+    SetDefaults(mData);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.IndexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.FirstIndex * sizeof(uint32_t)));
+    return static_cast<int>(range.IndexCount / 3);
+}
+
+} // namespace Flint

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/gl/GlObject.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Flint {
+
+/// The one or two bones that carry a vertex.
+struct BoneWeight {
+    uint8_t First = 0;
+    uint8_t Second = 0;
+    /// The share of the second bone.
+    float Blend = 0;
+};
+
+/// A run of a mesh's indices that is drawn with one material.
+struct SubMesh {
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+};
+
+/// The arrays of a mesh. Each per-vertex array is either empty or as long as `Positions`.
+struct MeshData {
+    std::vector<Vec3> Positions;
+    std::vector<Vec3> Normals;
+    std::vector<Vec2> UVs;
+    /// Multiplies the texture; white when absent.
+    std::vector<Color32> Colors;
+    /// Whatever else a shader wants; (0, 1, 0, 0) when absent. The lit shaders read x as the emissive amount and y as
+    /// the strength of the rim light.
+    std::vector<Vec4> Extras;
+    std::vector<BoneWeight> Weights;
+    /// Three to a triangle, clockwise seen from the front.
+    std::vector<uint32_t> Indices;
+    /// Empty means one sub-mesh of all the indices.
+    std::vector<SubMesh> SubMeshes;
+    /// For each bone, from the mesh's space into the bone's at rest.
+    std::vector<Mat4> BindPoses;
+
+    /// Empties every array and keeps its memory.
+    void Clear();
+    /// The two triangles of the four vertices from `first` on, which go round clockwise.
+    void AddQuadIndices(uint32_t first);
+};
+
+/// Triangles to draw, shared between renderers. The arrays stay in memory, and go to the graphics card at the first
+/// draw after each change, so a mesh may be built once or rewritten every frame.
+class Mesh {
+public:
+    static constexpr size_t MaxBones = 64;
+
+    Mesh() = default;
+    explicit Mesh(MeshData data) : mData(std::move(data)) {}
+
+    /// A unit square about the origin of the x-y plane, facing -z.
+    static const std::shared_ptr<Mesh>& Quad();
+
+    const MeshData& Data() const { return mData; }
+    /// The arrays, to be changed before the next draw.
+    MeshData& Edit();
+
+    int SubMeshCount() const;
+    /// The box around the positions.
+    const Bounds& LocalBounds() const;
+
+    /// Draws with the program and state in force and returns the number of triangles.
+    int DrawSubMesh(int index) const;
+
+private:
+    void Upload() const;
+
+    MeshData mData;
+    mutable std::optional<Bounds> mBounds;
+    mutable bool mUploaded = false;
+    mutable GlObject mVertexArray;
+    mutable GlObject mVertexBuffer;
+    mutable GlObject mIndexBuffer;
+};
+
+} // namespace Flint

@@ -1,0 +1,40 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/scene/Scene.h"
+
+namespace Flint {
+namespace {
+
+bool ClearsTheScreen(const Camera& camera) {
+    return !camera.Target && camera.Clear == CameraClear::Color && camera.Viewport == Rect{0, 0, 1, 1};
+}
+
+} // namespace
+
+RenderSystem& RenderSystem::Get() {
+    return Scene::System<RenderSystem>();
+}
+
+void RenderSystem::OnRender(bool draw) {
+    if (draw) DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+    Graphics::SetTarget(nullptr);
+    GlObject::DeleteReleased();
+    Graphics::ResetStats();
+
+    std::vector<Ref<Camera>> cameras;
+    Cameras.ForEach([&](Camera& camera) { cameras.emplace_back(camera); });
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
+
+    if (cameras.empty() || !ClearsTheScreen(*cameras.front())) Graphics::Clear(Color::Black());
+    for (const Ref<Camera>& camera : cameras) {
+        if (camera && camera->Running()) Guarded("Camera", [&] { camera->Render(); });
+    }
+}
+
+} // namespace Flint

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace Flint {
+
+/// A texture that cameras and command buffers draw into: 8-bit RGBA, with a 24-bit depth buffer on request. It starts
+/// transparent black.
+class RenderTexture final : public Texture {
+public:
+    struct Options {
+        bool Depth = false;
+        /// Several samples a pixel, for a texture that a camera draws the scene into.
+        bool SmoothEdges = false;
+    };
+
+    RenderTexture(int width, int height, Options options);
+    RenderTexture(int width, int height) : RenderTexture(width, height, Options{}) {}
+
+    bool HasDepth() const { return mOptions.Depth; }
+
+    /// Says that what the texture holds is not needed again, which saves some cards from keeping it.
+    void DiscardContents(bool color = true, bool depth = true);
+    Image ReadPixels();
+
+    void Bind() override;
+    void BindForDrawing();
+    void BindForReading();
+
+private:
+    void Create();
+    void Resolve();
+
+    Options mOptions;
+    GlObject mTexture;
+    GlObject mDepth;
+    GlObject mFramebuffer;
+    GlObject mSamples;
+    GlObject mSampledFramebuffer;
+    bool mResolved = true;
+};
+
+} // namespace Flint

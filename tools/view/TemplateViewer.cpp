@@ -1,0 +1,128 @@
+#include "tools/view/TemplateViewer.h"
+
+#include "engine/core/Text.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Templates.h"
+
+namespace Vorlane {
+
+using namespace Flint;
+using Framing = ViewOptions::Framing;
+
+namespace {
+
+const Vec3 StageEye{0, 7, -13.6f};
+const Vec3 StageFocus{0, 0.7f, 0};
+constexpr float StageFieldOfView = 20;
+constexpr float CloseFieldOfView = 60;
+constexpr float FitMargin = 1.12f;
+const Vec2 CanvasSize{1280, 720};
+constexpr float CanvasDepth = 2000;
+
+Bounds BoundsOf(SceneObject& subject) {
+    std::optional<Bounds> all;
+    for (const Ref<Renderer>& renderer : subject.GetAllInChildren<Renderer>()) {
+        if (const auto box = renderer->WorldBounds()) all ? all->Encapsulate(*box) : void(all = box);
+    }
+    return all.value_or(Bounds{{}, Vec3(1)});
+}
+
+} // namespace
+
+int TemplateViewer::Main(int argc, char** argv) {
+    try {
+        const auto request = ViewOptions::FromCommandLine(argc, argv);
+        if (const int* exitCode = std::get_if<int>(&request)) return *exitCode;
+        const auto& options = std::get<ViewOptions>(request);
+        TemplateViewer(options).TakePicture().SavePng(options.Output);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    return Log::TakeErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+TemplateViewer::TemplateViewer(ViewOptions options) : mOptions(std::move(options)) {
+    Screen::Set(mOptions.Width, mOptions.Height);
+    mSubject = Templates::Instantiate(mOptions.Template);
+    mSubject->SetActive(true);
+    for (const ViewOptions::Extra& extra : mOptions.Extras) {
+        const Ref<SceneObject> object = Templates::Instantiate(extra.Template);
+        object->SetLocalPosition(extra.Position);
+        object->SetLocalRotation(Euler(0, extra.Yaw, 0) * object->LocalRotation());
+    }
+}
+
+Image TemplateViewer::TakePicture() {
+    mScene.StepFor(std::max(mOptions.Time, Scene::FixedFrameTime));
+    SetUpCamera();
+    mScene.Step(0, /*draw=*/true);
+    if (mOptions.TimedFrames > 0) TimeFrames();
+    return Display::ReadPixels();
+}
+
+Framing TemplateViewer::ChooseFraming() const {
+    if (mOptions.Camera != Framing::Auto) return mOptions.Camera;
+    if (Text::Lower(mOptions.Template).starts_with("background/")) return Framing::Stage;
+    return mSubject->Layer() == Layers::Default ? Framing::Fit : Framing::Canvas;
+}
+
+void TemplateViewer::SetUpCamera() {
+    const Ref<Camera> own = mSubject->GetInChildren<Camera>();
+    if (own && own->Running() && mOptions.Camera == Framing::Auto && !mOptions.Eye) return;
+
+    mCamera = SceneObject::Create("ViewCamera")->Add<Camera>();
+    mCamera->BackgroundColor = mOptions.Background;
+    mCamera->Depth = std::numeric_limits<float>::max();
+    if (mOptions.Eye) return Aim(*mOptions.Eye, mOptions.LookAt, CloseFieldOfView);
+    switch (ChooseFraming()) {
+    case Framing::Stage: return Aim(StageEye, StageFocus, StageFieldOfView);
+    case Framing::Canvas: return ShowCanvas();
+    default: return FitSubject();
+    }
+}
+
+void TemplateViewer::Aim(Vec3 eye, Vec3 at, float fieldOfView) {
+    constexpr float NearShare = 0.02f;
+    mCamera->Object().SetPosition(eye);
+    mCamera->Object().LookAt(at);
+    mCamera->FieldOfView = mOptions.FieldOfView.value_or(fieldOfView);
+    mCamera->NearClip = glm::distance(eye, at) * NearShare;
+    mCamera->FarClip += glm::distance(eye, at) * 2;
+}
+
+void TemplateViewer::FitSubject() {
+    const Bounds box = BoundsOf(*mSubject);
+    const Quat rotation = Euler(mOptions.Pitch, 180 + mOptions.Yaw, 0);
+    const Vec3 half = box.Transformed(glm::mat4_cast(glm::inverse(rotation))).Extents() * FitMargin;
+    const float slope = std::tan(glm::radians(mOptions.FieldOfView.value_or(StageFieldOfView)) / 2);
+    const float distance = std::max(half.y, half.x / mCamera->Aspect()) / slope + half.z / 2;
+    Aim(box.center - rotation * Axis::Forward * distance, box.center, StageFieldOfView);
+}
+
+void TemplateViewer::ShowCanvas() {
+    mCamera->Orthographic = true;
+    mCamera->OrthographicSize = std::max(CanvasSize.y, CanvasSize.x / mCamera->Aspect()) / 2;
+    mCamera->NearClip = -CanvasDepth;
+    mCamera->FarClip = CanvasDepth;
+}
+
+void TemplateViewer::TimeFrames() {
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    std::vector<double> times;
+    for (int frame = 0; frame < mOptions.TimedFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+        Display::Finish();
+        times.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    const RenderStats stats = Graphics::Stats();
+    fmt::print("{:.2f} ms a frame (best {:.2f}), {} draw calls, {} triangles\n", times[times.size() / 2], times.front(),
+               stats.DrawCalls, stats.Triangles);
+}
+
+} // namespace Vorlane

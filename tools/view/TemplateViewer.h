@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "tools/view/ViewOptions.h"
+
+namespace Flint {
+class Camera;
+}
+
+namespace Vorlane {
+
+/// vorlane-view: puts a template into a scene of its own, points a camera at it and takes a picture.
+class TemplateViewer {
+public:
+    /// Non-zero after a fault in the content, an error-log line or a picture that could not be written.
+    static int Main(int argc, char** argv);
+
+    explicit TemplateViewer(ViewOptions options);
+
+    Flint::Image TakePicture();
+
+private:
+    ViewOptions::Framing ChooseFraming() const;
+    void SetUpCamera();
+    void Aim(Flint::Vec3 eye, Flint::Vec3 at, float fieldOfView);
+    void FitSubject();
+    void ShowCanvas();
+    void TimeFrames();
+
+    ViewOptions mOptions;
+    Flint::Scene mScene;
+    Flint::Ref<Flint::SceneObject> mSubject;
+    Flint::Ref<Flint::Camera> mCamera;
+};
+
+} // namespace Vorlane
