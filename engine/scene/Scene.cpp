@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/core/Misses.h"
+#include "engine/host/Clock.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RoutineRunner.h"
@@ -69,6 +70,7 @@ void Scene::Step(float seconds, bool draw) {
     mFrameTime = seconds;
     mElapsed += seconds;
     ++mFrame;
+    Clock::Advance(std::chrono::duration<double>(seconds));
 
     Input::BeginFrame();
     RunSystems([](SceneSystem& system) { system.OnInput(); });

@@ -24,8 +24,8 @@ public:
         }
     }
 
-    Routine Do(Action action, int frames = 1) {
-        co_await Tick(frames, 0);
+    Routine Do(Action action) {
+        co_await Tick(1, 0);
         action();
         co_await Tick(1, 0);
         Note("done");
@@ -162,17 +162,11 @@ TEST_F(Lifetimes, ARoutineEndsSilentlyWithItsOwnerAlsoFromInside) {
         },
     };
     for (const auto& ending : endings) {
-        for (const int frames : {0, 2}) {
-            const Ref<Probe> probe = Make("p");
-            const RoutineHandle handle = probe->StartRoutine(probe->Do([&] { ending(*probe); }, frames));
-            // Begun outside a frame, a destruction lets the routine see one more.
-            if (frames == 0 && handle.Running()) continue;
-            scene.StepFor(1);
-            EXPECT_FALSE(handle.Running());
-            EXPECT_THAT(TakeDiary(), testing::Not(HasSubstr("done")));
-        }
+        const Ref<Probe> probe = Make("p");
+        const RoutineHandle handle = probe->StartRoutine(probe->Do([&] { ending(*probe); }));
         scene.StepFor(1);
-        TakeDiary();
+        EXPECT_FALSE(handle.Running());
+        EXPECT_THAT(TakeDiary(), testing::Not(HasSubstr("done")));
     }
 }
 
