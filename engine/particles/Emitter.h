@@ -48,6 +48,7 @@ struct Emitter {
     Vec3 Gravity;
     float Drag = 0;
     float Sway = 0;
+    float Orbit = 0;
     Range Lifetime{1, 1};
     bool WorldSpace = false;
 
@@ -67,7 +68,7 @@ struct Emitter {
 
 BOOST_DESCRIBE_STRUCT(Emitter, (),
                       (Duration, Looping, Prewarm, Delay, Burst, Rate, Area, Spread, Planar, Offset, Speed, Drift,
-                       Gravity, Drag, Sway, Lifetime, WorldSpace, Facing, Size, Shape, Pivot, Rotation, Spin, Nudge,
-                       Tint, OtherTint, EndTint, SizeOverLife, AlphaOverLife))
+                       Gravity, Drag, Sway, Orbit, Lifetime, WorldSpace, Facing, Size, Shape, Pivot, Rotation, Spin,
+                       Nudge, Tint, OtherTint, EndTint, SizeOverLife, AlphaOverLife))
 
 } // namespace Flint

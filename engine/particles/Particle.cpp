@@ -57,7 +57,7 @@ Vec3 Particle::PositionNow(const Emitter& emitter) const {
     if (emitter.Sway != 0)
         position +=
             Vec3(std::sin(SwayPhase + Age * SwayRateX), 0, std::cos(SwayPhase + Age * SwayRateZ)) * emitter.Sway;
-    return position;
+    return emitter.Orbit == 0 ? position : AngleAxis(emitter.Orbit * Age, Axis::Up) * position;
 }
 
 Vec3 Particle::VelocityNow(const Emitter& emitter) const {

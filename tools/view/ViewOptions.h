@@ -42,6 +42,9 @@ struct ViewOptions {
     std::optional<float> FieldOfView;
     Flint::Color Background = Flint::Color::FromHex(0x1B2442);
     std::vector<Extra> Extras;
+    /// With any, the picture is a sheet: a row for each clip, with this many frames from its start to its end.
+    std::vector<std::string> Clips;
+    int ClipFrames = 8;
     /// Frames to draw and time before the picture is taken.
     int TimedFrames = 0;
 

@@ -1,0 +1,274 @@
+#include "engine/core/Content.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SceneLighting.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+namespace Flint {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1}, Black = Color::Black();
+
+MATCHER_P(Shows, color, "") {
+    const Vec4 seen = arg.ToColor().ToVec4();
+    *result_listener << fmt::format("it is {:.2f} {:.2f} {:.2f}", seen.r, seen.g, seen.b);
+    return glm::distance(Vec3(seen), Vec3(color.ToVec4())) < 0.02f;
+}
+
+MATCHER_P(IsNear, point, "") {
+    return glm::distance(arg, point) < 1e-3f;
+}
+
+/// A screen of 64 x 64 pixels and a flat camera that sees one unit to a pixel, with the origin in the middle.
+class Drawing : public testing::Test {
+protected:
+    static constexpr int Side = 64;
+
+    Drawing() {
+        Screen::Set(Side, Side);
+        mCamera = AddCamera();
+    }
+
+    static Ref<Camera> AddCamera() {
+        const Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+        camera->Object().SetPosition({0, 0, -50});
+        camera->Orthographic = true;
+        camera->OrthographicSize = Side / 2.f;
+        return camera;
+    }
+
+    static std::shared_ptr<Material> Paint(Color color) {
+        const auto paint =
+            color.a < 1 ? Material::Load("Unlit")->Copy() : std::make_shared<Material>(Shader::Load("Unlit"));
+        paint->SetColor(Property::Tint, color);
+        return paint;
+    }
+
+    template <class T = MeshRenderer>
+    static Ref<T> AddSquare(Color color, Vec3 at = {}, float size = 16) {
+        const Ref<T> square = SceneObject::Create("Square")->Add<T>();
+        square->Object().SetPosition(at);
+        square->Object().SetLocalScale(Vec3(size));
+        square->SharedMesh = Mesh::Quad();
+        square->Materials = {Paint(color)};
+        return square;
+    }
+
+    Color32 PixelAt(int x, int y) {
+        mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+        return Display::ReadPixels().At(Side / 2 + x, Side / 2 + y);
+    }
+
+    Scene mScene;
+    Ref<Camera> mCamera;
+};
+
+TEST_F(Drawing, TouchesTheDriverOnlyWhenAskedAndGivesBackWhatItTook) {
+    const int before = Graphics::Stats().LiveGlObjects;
+    AddSquare(Red);
+    mScene.Step();
+    EXPECT_EQ(Graphics::Stats().LiveGlObjects, before);
+
+    PixelAt(0, 0);
+    const int drawn = Graphics::Stats().LiveGlObjects;
+    const Ref<MeshRenderer> second = AddSquare(Green);
+    second->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    AddSquare(Blue, {500, 0, 0});
+    PixelAt(0, 0);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
+    EXPECT_EQ(Graphics::Stats().Triangles, 4);
+    EXPECT_GT(Graphics::Stats().LiveGlObjects, drawn);
+
+    second->Object().Destroy();
+    mScene.Step();
+    EXPECT_EQ(Graphics::Stats().LiveGlObjects, drawn);
+}
+
+TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNearUnlessTheQueueSaysOtherwise) {
+    AddSquare(Red.WithAlpha(0.5f), {0, 0, -1});
+    const Ref<MeshRenderer> far = AddSquare(Green.WithAlpha(0.5f), {0, 0, 1});
+    AddSquare(Blue, {0, 0, 2});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color{0.5f, 0.25f, 0.25f}));
+
+    far->OwnMaterial().Queue = RenderQueue::Transparent + 1;
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color{0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(Drawing, AHigherSortOrderCoversWhatIsNearerAndIsHandedDown) {
+    struct Panel : MeshRenderer {
+        std::optional<int> SortOrderOfChildren() const override { return 2; }
+    };
+    AddSquare(Red, {0, 0, -10})->SortOrder = 1;
+    const Ref<MeshRenderer> model = AddSquare(Green, {0, 0, 10});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+
+    model->Object().SetParentKeepingWorldPose(AddSquare<Panel>(Blue)->Object());
+    EXPECT_THAT(PixelAt(0, 0), Shows(Green));
+}
+
+TEST_F(Drawing, ShowsFrontsOnlyEvenInAMirrorAndSmoothsTheirEdges) {
+    SceneObject& square = AddSquare(Red, {0.5f, 0, 0})->Object();
+    EXPECT_THAT(PixelAt(8, 0), Shows(Red * 0.5f));
+    square.SetLocalScale({-16, 16, 16});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+    square.SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Black));
+}
+
+TEST_F(Drawing, SkinFollowsItsBonesOnTheScreenAndWhenBaked) {
+    const Ref<SkinnedRenderer> skin = AddSquare<SkinnedRenderer>(Red);
+    MeshData data = Mesh::Quad()->Data();
+    data.Weights = {{0}, {1}, {1}, {0, 1, 0.5f}};
+    data.BindPoses = {Mat4(1), Mat4(1)};
+    skin->SharedMesh = std::make_shared<Mesh>(data);
+    skin->Bones = {SceneObject::Create("Foot", skin->Object()), SceneObject::Create("Head", skin->Object())};
+    skin->RootBone = skin->Bones[1];
+    EXPECT_THAT(PixelAt(0, 20), Shows(Black));
+
+    skin->Bones[1]->SetPosition({0, 16, 0});
+    EXPECT_THAT(PixelAt(0, 20), Shows(Red));
+    EXPECT_THAT(PixelAt(-7, -6), Shows(Red));
+    EXPECT_THAT(PixelAt(6, -4), Shows(Black));
+
+    Mesh baked;
+    skin->BakeMesh(baked);
+    EXPECT_THAT(baked.Data().Positions, testing::ElementsAre(IsNear(Vec3(-8, -8, 0)), IsNear(Vec3(-8, 24, 0)),
+                                                             IsNear(Vec3(8, 24, 0)), IsNear(Vec3(8, 0, 0))));
+}
+
+TEST_F(Drawing, ShowsMeshesAndTexturesAsTheyAreRewritten) {
+    const Ref<MeshRenderer> square = AddSquare(Color::White());
+    const auto texture = std::make_shared<ImageTexture>(Image(2, 2, Color32::From(Red)), TextureFilter::Point);
+    square->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    square->OwnMaterial().SetTexture(Property::MainTexture, texture);
+    EXPECT_THAT(PixelAt(-4, 4), Shows(Red));
+
+    texture->SetPixel(0, 1, Color32::From(Green));
+    texture->SetPixel(2, 0, Color32::From(Blue));
+    EXPECT_THAT(PixelAt(-4, 4), Shows(Red));
+    texture->Apply();
+    EXPECT_THAT(PixelAt(-4, 4), Shows(Green));
+
+    for (Vec3& position : square->SharedMesh->Edit().Positions)
+        position.x += 1;
+    EXPECT_THAT(PixelAt(12, 4), Shows(Green));
+}
+
+TEST_F(Drawing, SplitViewportsKeepToTheirOwnHalfAndLayers) {
+    const Ref<Camera> right = AddCamera();
+    mCamera->Viewport = {0, 0, 0.5f, 1};
+    mCamera->Sees = LayerMask::Of(0);
+    right->Viewport = {0.5f, 0, 0.5f, 1};
+    right->Sees = LayerMask::Of(1);
+    right->BackgroundColor = Blue;
+    AddSquare(Red, {}, 40);
+    AddSquare(Green)->Object().SetLayer(1);
+
+    EXPECT_THAT(PixelAt(-1, 0), Shows(Red));
+    EXPECT_THAT(PixelAt(-1, 30), Shows(Black));
+    EXPECT_THAT(PixelAt(0, 0), Shows(Blue));
+    EXPECT_THAT(PixelAt(16, 0), Shows(Green));
+}
+
+TEST_F(Drawing, ALaterCameraCopiesAnEarlierOnesTextureToTheScreenThroughAMaterial) {
+    struct PostEffect : Behaviour, CameraListener {
+        void OnPostRender() override { Graphics::Copy(Source, nullptr, Effect.get()); }
+        std::shared_ptr<RenderTexture> Source;
+        std::shared_ptr<Material> Effect;
+    };
+    Content::Add("shaders/Swap.glsl", R"(#define OWN_FRAGMENT
+#include "Copy"
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+void main() {
+    oColor = texture(_MainTex, vUV);
+#ifdef SWAP
+    oColor = oColor.grba;
+#endif
+}
+#endif)");
+    Content::Add("materials/Swap.xml", R"(<material shader="Swap" depth="off"/>)");
+    const Ref<Camera> later = AddCamera();
+    later->Sees = {0};
+    mCamera->Depth = -1;
+    mCamera->Target =
+        std::make_shared<RenderTexture>(32, 32, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    const Ref<PostEffect> effect = later->Object().Add<PostEffect>();
+    effect->Source = mCamera->Target;
+    effect->Effect = Material::Load("Swap");
+    AddSquare(Red, {16, 16, 0});
+
+    EXPECT_THAT(PixelAt(16, 16), Shows(Red));
+    effect->Effect->SetKeyword("SWAP", true);
+    EXPECT_THAT(PixelAt(16, 16), Shows(Green));
+    EXPECT_THAT(PixelAt(16, -16), Shows(Black));
+}
+
+TEST_F(Drawing, ACommandBufferDrawsItsLivingRenderersIntoTheViewportInForce) {
+    const Ref<MeshRenderer> doomed = AddSquare(Red, {}, 2);
+    CommandBuffer commands;
+    commands.DrawRenderer(*AddSquare(Red, {}, 2), Paint(Green), 0);
+    commands.DrawRenderer(*doomed, Paint(Blue), 0);
+    doomed->Object().Destroy();
+    mScene.Step();
+
+    const auto target = std::make_shared<RenderTexture>(8, 8);
+    Graphics::SetTarget(target);
+    Graphics::SetViewport({4, 0, 4, 8});
+    Graphics::SetView(Mat4(1), Mat4(1), {});
+    commands.Execute();
+    EXPECT_THAT(target->ReadPixels().At(5, 4), Shows(Green));
+    EXPECT_THAT(target->ReadPixels().At(2, 4), Shows(Black));
+}
+
+TEST_F(Drawing, LightsByTheLatestLightingOfItsLayersAndFogsByDistance) {
+    AddSquare(Red)->Materials = {Material::Load("Lit")};
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color{0.90f, 0.92f, 1}));
+
+    const Ref<SceneLighting> lighting = SceneObject::Create("Night")->Add<SceneLighting>();
+    lighting->KeyColor = lighting->SkyColor = lighting->GroundColor = {};
+    lighting->FogColor = Blue;
+    lighting->FogStart = 25;
+    lighting->FogEnd = 75;
+    mCamera->Orthographic = false;
+    EXPECT_THAT(PixelAt(0, 0), Shows(Blue * 0.52f));
+
+    lighting->Object().SetLayer(1);
+    mCamera->Sees = LayerMask::Of(0);
+    EXPECT_THAT(PixelAt(0, 0), Shows(Color{0.90f, 0.92f, 1}));
+}
+
+TEST_F(Drawing, AFaultyShaderNamesItsFileAndLine) {
+    Content::Add("shaders/Broken.glsl", "#include \"Common\"\n\nvoid main() { nonsense; }\n");
+    AddSquare(Red)->Materials = {std::make_shared<Material>(Shader::Load("Broken"))};
+    AddSquare(Green, {0, 0, 1});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Green));
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/Broken.glsl:3:")));
+}
+
+TEST_F(Drawing, ConversionsAgreeWithThePictureAndWithEachOther) {
+    const Vec3 point(3, -2, 4);
+    AddSquare(Red, point, 3);
+    mCamera->Object().SetPosition({-4, 9, -14});
+    mCamera->Object().LookAt({});
+    mCamera->Viewport = {0.25f, 0, 0.75f, 1};
+    for (const bool orthographic : {false, true}) {
+        mCamera->Orthographic = orthographic;
+        const Vec3 screen = mCamera->WorldToScreen(point);
+        EXPECT_THAT(PixelAt(int(screen.x) - Side / 2, int(screen.y) - Side / 2), Shows(Red));
+        EXPECT_THAT(mCamera->ScreenToWorld(screen), IsNear(point));
+        const Ray ray = mCamera->ScreenToRay(screen);
+        EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point));
+    }
+    EXPECT_LT(mCamera->WorldToViewport({0, 20, -40}).z, 0);
+}
+
+} // namespace
+} // namespace Flint
