@@ -42,6 +42,8 @@ struct ViewOptions {
     std::optional<float> FieldOfView;
     Flint::Color Background = Flint::Color::FromHex(0x1B2442);
     std::vector<Extra> Extras;
+    /// Paths of children to switch on.
+    std::vector<std::string> Shown;
     /// Frames to draw and time before the picture is taken.
     int TimedFrames = 0;
 
