@@ -121,8 +121,8 @@ std::vector<Ref<ClipState>> TemplateViewer::ChosenClips(Animator& animator) cons
 
 Framing TemplateViewer::ChooseFraming() const {
     if (mOptions.Camera != Framing::Auto) return mOptions.Camera;
-    if (Text::Lower(mOptions.Template).starts_with("background/")) return Framing::Stage;
-    return mSubject->Layer() == Layers::Default ? Framing::Fit : Framing::Canvas;
+    if (mSubject->Layer() != Layers::Default) return Framing::Canvas;
+    return Text::Lower(mOptions.Template).starts_with("background/") ? Framing::Stage : Framing::Fit;
 }
 
 void TemplateViewer::SetUpCamera() {
