@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/WidgetOrder.h"
+
+namespace Flint {
+
+class Patch;
+class Texture;
+class Widget;
+
+/// Draws a run of one panel's widgets as one mesh, with a draw call for each change of texture. The widget camera
+/// keeps a pool of these and deals the runs out before each frame.
+class WidgetBatch : public Renderer {
+public:
+    /// `pixelOrigin` is where the screen's corner lies in the world. True when the mesh had to be built again.
+    bool Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOrigin);
+
+    void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
+
+private:
+    void AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin);
+    void AddPatch(const Patch& patch, bool additive, float z);
+    void UseTexture(const std::shared_ptr<Texture>& texture);
+
+    Mesh mMesh;
+    std::vector<std::shared_ptr<Texture>> mTextures;
+    uint64_t mState = 0;
+};
+
+} // namespace Flint

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace Flint {
+
+class ImageTexture;
+
+/// The textures that all sprites and glyphs share, so that a panel is drawn in one call. A picture is made and packed
+/// when it is first shown, at the size it is shown. Pages hold premultiplied colours.
+class Atlas {
+public:
+    static constexpr int PageSize = 2048;
+    /// Clear pixels around every picture: one to fade its edge into, one to keep the neighbour out.
+    static constexpr int Margin = 2;
+    static constexpr int LargestPicture = PageSize - 2 * Margin;
+
+    struct Picture {
+        Image Pixels;
+        /// Where its bottom left corner lies from the point that it hangs on.
+        Vec2 Offset;
+    };
+
+    struct Region {
+        /// None for an empty picture.
+        std::shared_ptr<ImageTexture> Page;
+        Rect Pixels;
+        Vec2 Offset;
+
+        /// The texture coordinate of a point given in pixels from the picture's bottom left corner.
+        Vec2 Uv(Vec2 pixel) const { return (Pixels.Min() + pixel) / float(PageSize); }
+    };
+
+    static Atlas& Shared();
+
+    const Region& Find(uint64_t key, const std::function<Picture()>& make);
+
+    /// Between frames: starts afresh when too many pages have filled up with what may never be shown again.
+    void Trim();
+    /// Changes when regions found earlier have become void.
+    int Generation() const { return mGeneration; }
+
+private:
+    struct Shelf {
+        size_t Page = 0;
+        int Bottom = 0;
+        int Height = 0;
+        int Used = 0;
+    };
+
+    Region Pack(Picture picture);
+    Shelf& ShelfFor(int width, int height);
+
+    std::unordered_map<uint64_t, Region> mRegions;
+    std::vector<std::shared_ptr<ImageTexture>> mPages;
+    std::vector<Shelf> mShelves;
+    int mGeneration = 0;
+};
+
+} // namespace Flint
