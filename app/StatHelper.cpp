@@ -5,7 +5,8 @@
 namespace Vorlane::StatHelper {
 
 std::string StatString(std::string_view statName, int value, std::string_view color, char sign) {
-    return fmt::format("{0} [{3}]{4}{1}{2}[-]", StatString(statName), value, Vor::String->StatUnit(statName), color, sign);
+    return fmt::format("{0} [{3}]{4}{1}{2}[-]", StatString(statName), value, Vor::String->StatUnit(statName), color,
+                       sign);
 }
 
 std::string StatString(std::string_view statName) {

@@ -31,7 +31,8 @@ class VorUIManager;
 class VorUserGuide;
 
 /// The root of the game: the one place where the running services are found, and so the way its folders reach each
-/// other. Init fills it at start-up. The datasheet comes with the login; the stage and the player are empty outside a run.
+/// other. Init fills it at start-up. The datasheet comes with the login; the stage and the player are empty outside a
+/// run.
 struct Vor {
     static inline Ref<VorContext> Context;
     static inline Ref<VorAssets> Assets;

@@ -29,7 +29,7 @@ VorString::VorString() : mCurrentLang(LoadCurrentLanguage()) {
     LoadFont(mCurrentLang);
     if (Vor::CachedDatasheet && !Vor::CachedDatasheet->StringTable.empty()) {
         SetStringTable(Vor::CachedDatasheet->StringTable);
-    } //LEAN
+    } // LEAN
 }
 
 std::string VorString::GetSystemLanguage() {
@@ -67,7 +67,7 @@ void VorString::ChangeLanguage(const std::string& lang) {
     Vor::LocalData->Language = lang;
     if (!mTable) return;
     mTable->SetLanguage(lang);
-    //RELOCALIZE
+    // RELOCALIZE
 }
 
 void VorString::LoadFont(std::string_view lang) {

@@ -31,7 +31,9 @@ public:
     void LoadFont(std::string_view lang);
 
     /// An unknown id gives the empty text, and a miss; without a table an id gives itself.
-    std::string Get(std::string_view id, const KStringParam& param = {}) const { return GetForLang(id, mCurrentLang, param); }
+    std::string Get(std::string_view id, const KStringParam& param = {}) const {
+        return GetForLang(id, mCurrentLang, param);
+    }
     template <class T>
     std::string Get(std::string_view id, std::string_view paramName, const T& paramValue) const {
         return Get(id, KStringParam(paramName, paramValue));

@@ -77,7 +77,8 @@ void VorServerComm::SendJson(std::string path, std::string json, ReplyReader rea
 
 Routine VorServerComm::Exchange(std::string path, std::string json, ReplyReader read, ErrorHandler onError) {
     if (!Host::Current().CanReach(mServerUrl)) co_return onError(PacketError::NoNetwork);
-    while (mSending) co_await Seconds(BusyPollSeconds);
+    while (mSending)
+        co_await Seconds(BusyPollSeconds);
 
     // A login may change the key while this request is on its way.
     const KBytes key = mCipherKey;
@@ -87,7 +88,8 @@ Routine VorServerComm::Exchange(std::string path, std::string json, ReplyReader 
 
     mSending = true;
     const float startTime = Time::Now();
-    while (!transfer->IsDone() && Time::Now() - startTime <= RequestTimeoutSec) co_await Seconds(TransferPollSeconds);
+    while (!transfer->IsDone() && Time::Now() - startTime <= RequestTimeoutSec)
+        co_await Seconds(TransferPollSeconds);
     mSending = false;
 
     if (!transfer->IsDone()) co_return onError(PacketError::RequestTimeout);
@@ -96,7 +98,8 @@ Routine VorServerComm::Exchange(std::string path, std::string json, ReplyReader 
 
     Action deliver;
     try {
-        deliver = read(KCipher::DecodeText(ToBytes(transfer->Body()), key, PacketConst::Compress, PacketConst::CipherMethod));
+        deliver =
+            read(KCipher::DecodeText(ToBytes(transfer->Body()), key, PacketConst::Compress, PacketConst::CipherMethod));
     } catch (const std::exception&) {
         deliver = [&] { onError(PacketError::ResponseError); };
     }

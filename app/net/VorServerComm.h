@@ -29,7 +29,8 @@ public:
 
     /// Either handler may be empty; without `onResponse` the reply is not even read.
     template <class Reply, class Request>
-    void Send(std::string path, const Request& request, ReplyHandler<Reply> onResponse = {}, ErrorHandler onError = {}) {
+    void Send(std::string path, const Request& request, ReplyHandler<Reply> onResponse = {},
+              ErrorHandler onError = {}) {
         ReplyReader read;
         if (onResponse) {
             read = [onResponse = std::move(onResponse)](std::string_view json) -> Action {

@@ -30,7 +30,8 @@ void EngineAdsProvider::Play(AdvertiseZone zone, ShownCallback shownCallback) {
 }
 
 void EngineAdsProvider::OnShowResult(AdService::Ending result) {
-    if (const ShownCallback callback = std::exchange(mShownCallback, {})) callback(result == AdService::Ending::Completed);
+    if (const ShownCallback callback = std::exchange(mShownCallback, {}))
+        callback(result == AdService::Ending::Completed);
 }
 
 void EngineAdsProvider::OnShowFailed(const std::string& placement) {

@@ -43,7 +43,8 @@ void VorAdvertisement::StartAds(AdvertiseZone zone, Callback callback) {
 }
 
 Routine VorAdvertisement::Show() {
-    for (const auto firstTest = Clock::Now(); !mProvider->IsReady(mInstance->mZone); co_await Seconds(ReadyPollSeconds)) {
+    for (const auto firstTest = Clock::Now(); !mProvider->IsReady(mInstance->mZone);
+         co_await Seconds(ReadyPollSeconds)) {
         if (SecondsSince(firstTest) <= ReadyTimeoutSeconds) continue;
         VorDebug::Log("AdsProvider ready timeout.");
         co_return OnShowResult(false);

@@ -31,7 +31,8 @@ std::shared_ptr<VorPlatform> VorPlatform::Create() {
 }
 
 void VorGooglePlay::ShowAchievementUI() {
-    if (const auto platform = std::dynamic_pointer_cast<VorGooglePlay>(Vor::Platform)) platform->mServices->ShowAchievements();
+    if (const auto platform = std::dynamic_pointer_cast<VorGooglePlay>(Vor::Platform))
+        platform->mServices->ShowAchievements();
 }
 
 void VorGooglePlay::Init() {
@@ -59,7 +60,8 @@ void VorGooglePlay::LoadAchievements(std::function<void(std::optional<Achievemen
     mServices->LoadAchievements([callback = std::move(callback)](const auto& list) {
         if (!list) return callback(std::nullopt);
         AchievementStates states;
-        for (const GameServices::Achievement& achievement : *list) states[achievement.id] = achievement.completed;
+        for (const GameServices::Achievement& achievement : *list)
+            states[achievement.id] = achievement.completed;
         callback(std::move(states));
     });
 }

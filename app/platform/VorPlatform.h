@@ -3,8 +3,8 @@
 #include "app/Vor.h"
 #include "app/model/VorAccount.h"
 
-#include <map>
 #include "engine/host/services/GameServices.h"
+#include <map>
 
 namespace Vorlane {
 
@@ -40,8 +40,11 @@ public:
     virtual void Logout() {}
     virtual PlatformUserInfo UserInfo() const { return {}; }
     virtual void OpenAppPage() {}
-    virtual void LoadAchievements(std::function<void(std::optional<AchievementStates>)> callback) { callback(std::nullopt); }
-    virtual void ReportAchievement([[maybe_unused]] const std::string& achievementId, [[maybe_unused]] int percentage) {}
+    virtual void LoadAchievements(std::function<void(std::optional<AchievementStates>)> callback) {
+        callback(std::nullopt);
+    }
+    virtual void ReportAchievement([[maybe_unused]] const std::string& achievementId, [[maybe_unused]] int percentage) {
+    }
 };
 
 /// The platform of a device with game services.

@@ -21,8 +21,8 @@ void VorLocalDataSerializer::InitSerial() {
     constexpr int RandomLength = 16;
     Settings& settings = Host::Current().Settings;
     if (settings.Get(SerialPrefKey).empty()) {
-        settings.Set(SerialPrefKey, fmt::format("{}_{}_{}", BuildSettings::SerialPrefix, KRandom::RandString(RandomLength),
-                                                BuildSettings::SerialSuffix));
+        settings.Set(SerialPrefKey, fmt::format("{}_{}_{}", BuildSettings::SerialPrefix,
+                                                KRandom::RandString(RandomLength), BuildSettings::SerialSuffix));
     }
     mCipherKey = ToBytes(settings.Get(SerialPrefKey));
 }

@@ -22,7 +22,8 @@ std::shared_ptr<S_Datasheet> LoadCachedDatasheet() {
     const std::optional<std::string> file = Host::Current().Data.Read(CachedDatasheetFileName);
     if (!file) return nullptr;
     try {
-        auto sheet = KCipher::DecodeObject<S_Datasheet>(ToBytes(*file), VorLocalDataSerializer::CipherKey(), CompressCache, 0);
+        auto sheet =
+            KCipher::DecodeObject<S_Datasheet>(ToBytes(*file), VorLocalDataSerializer::CipherKey(), CompressCache, 0);
         // Tables that cannot be read under a good hash would fail every login, since the server never sends them again.
         if (!sheet || !KJson::FromJson<VorGameData>(sheet->GameData)) return nullptr;
         return std::make_shared<S_Datasheet>(std::move(*sheet));

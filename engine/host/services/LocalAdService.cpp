@@ -1,6 +1,7 @@
 #include "engine/host/services/LocalAdService.h"
 
 #include "engine/scene/BehaviourType.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 

@@ -28,7 +28,8 @@ bool LocalGameServices::LoadProfile() {
     if (lines.size() < 2 || lines[0].size() != 2 * IdBytes || !Utf8::IsValid(file)) return false;
     mPlayer = {std::string(lines[0]), std::string(lines[1])};
     mCompleted.clear();
-    for (const std::string_view id : std::span(lines).subspan(2)) mCompleted.emplace(id);
+    for (const std::string_view id : std::span(lines).subspan(2))
+        mCompleted.emplace(id);
     return true;
 }
 
@@ -44,7 +45,8 @@ bool LocalGameServices::SaveProfile() const {
 
 std::vector<GameServices::Achievement> LocalGameServices::Achievements() const {
     std::vector<Achievement> achievements = mCatalogue();
-    for (Achievement& achievement : achievements) achievement.completed = mCompleted.contains(achievement.id);
+    for (Achievement& achievement : achievements)
+        achievement.completed = mCompleted.contains(achievement.id);
     return achievements;
 }
 

@@ -14,7 +14,8 @@ constexpr float TimeoutSeconds = 20;
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
     uint32_t number = 0;
-    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count)) number = number << 8 | byte;
+    for (const unsigned char byte : bytes.substr(std::min(at, bytes.size()), count))
+        number = number << 8 | byte;
     return number;
 }
 
@@ -77,7 +78,8 @@ Routine Fetch(std::string url, std::function<void(std::shared_ptr<Texture>)> onL
     if (auto cached = cache.Read()) co_return onLoaded(std::move(cached));
 
     const auto transfer = Host::Current().Http.Start({.url = url, .replyLimit = MostBytes});
-    for (const float start = Time::Now(); !transfer->IsDone() && Time::Now() - start < TimeoutSeconds;) co_await NextFrame();
+    for (const float start = Time::Now(); !transfer->IsDone() && Time::Now() - start < TimeoutSeconds;)
+        co_await NextFrame();
     auto picture = transfer->IsDone() && transfer->Error().empty() ? Decode(transfer->Body()) : nullptr;
     if (picture) cache.Write(transfer->Body());
     onLoaded(std::move(picture));
