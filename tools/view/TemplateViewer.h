@@ -28,7 +28,7 @@ private:
     ViewOptions::Framing ChooseFraming() const;
     void SetUpCamera();
     void Aim(Flint::Vec3 eye, Flint::Vec3 at, float fieldOfView);
-    void FitSubject();
+    void FitTo(const Flint::Bounds& box);
     void ShowCanvas();
     void TimeFrames();
 
@@ -36,8 +36,6 @@ private:
     Flint::Scene mScene;
     Flint::Ref<Flint::SceneObject> mSubject;
     Flint::Ref<Flint::Camera> mCamera;
-    /// All the room that the subject takes while its clips play.
-    std::optional<Flint::Bounds> mSweep;
 };
 
 } // namespace Vorlane
