@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Xml.h"
+#include "engine/model/ModelSource.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 
@@ -51,6 +52,7 @@ std::shared_ptr<Material> Read(const XmlElement& root) {
 Material::Material(std::shared_ptr<Shader> shader) : mShader(std::move(shader)) {}
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
+    if (ModelSource::IsInside(path)) return ModelSource::LoadMaterial(path);
     return Resources<Material>::Get(path,
                                     [&] { return Read(XmlElement::Load(fmt::format("materials/{}.xml", path))); });
 }

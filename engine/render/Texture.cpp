@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Xml.h"
+#include "engine/model/ModelSource.h"
 #include "engine/scene/Resources.h"
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,7 @@
 namespace Flint {
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    if (ModelSource::IsInside(path)) return ModelSource::LoadPalette(path);
     return Resources<Texture>::Get(path, [&]() -> std::shared_ptr<Texture> {
         const std::string file = fmt::format("textures/{}.svg", path);
         const std::string svg = Content::Read(file);

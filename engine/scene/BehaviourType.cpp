@@ -23,11 +23,14 @@ const BehaviourType* BehaviourType::Named(std::string_view name) {
     return found == Types().byName.end() ? nullptr : &found->second;
 }
 
+const BehaviourType* BehaviourType::TryOf(const Behaviour& behaviour) {
+    const auto found = Types().byId.find(typeid(behaviour));
+    return found == Types().byId.end() ? nullptr : found->second;
+}
+
 const BehaviourType& BehaviourType::Of(const Behaviour& behaviour) {
-    const std::type_index id = typeid(behaviour);
-    const auto found = Types().byId.find(id);
-    if (found == Types().byId.end()) throw std::logic_error(boost::core::demangle(id.name()) + " lacks FLINT_REGISTER");
-    return *found->second;
+    if (const BehaviourType* type = TryOf(behaviour)) return *type;
+    throw std::logic_error(boost::core::demangle(typeid(behaviour).name()) + " lacks FLINT_REGISTER");
 }
 
 void BehaviourType::Enter(const BehaviourType& type) {

@@ -19,9 +19,12 @@ struct BehaviourType {
     std::vector<std::string_view> (*fieldNames)();
     void (*read)(Behaviour&, const XmlElement&, const Fields::LinkResolver*);
     void (*repoint)(Behaviour&, const Fields::CloneMap&);
+    bool (*setNumbers)(Behaviour&, std::string_view field, Vec4);
 
     /// Null when no class has that name.
     static const BehaviourType* Named(std::string_view name);
+    /// Null when the behaviour's class is not registered.
+    static const BehaviourType* TryOf(const Behaviour& behaviour);
     /// Throws when the behaviour's class is not registered.
     static const BehaviourType& Of(const Behaviour& behaviour);
 
@@ -44,6 +47,8 @@ struct BehaviourType {
                 },
             .repoint = [](Behaviour& behaviour,
                           const Fields::CloneMap& copies) { Fields::Repoint(static_cast<T&>(behaviour), copies); },
+            .setNumbers = [](Behaviour& behaviour, std::string_view field,
+                             Vec4 value) { return Fields::SetNumbers(static_cast<T&>(behaviour), field, value); },
         });
         return true;
     }

@@ -136,6 +136,27 @@ void Copy(const T& from, T& to) {
     boost::mp11::mp_for_each<MembersOf<T>>([&](auto member) { to.*member.pointer = from.*member.pointer; });
 }
 
+/// Sets a field that is a number, a vector or a colour, for animation. False when there is none of that name.
+template <class T>
+bool SetNumbers(T& behaviour, std::string_view name, Vec4 value) {
+    bool found = false;
+    boost::mp11::mp_for_each<MembersOf<T>>([&](auto member) {
+        auto& field = behaviour.*member.pointer;
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (boost::mp11::mp_contains<boost::mp11::mp_list<float, Vec2, Vec3, Vec4, Color>, Field>::value) {
+            if (NameInTemplates(member.name) != name) return;
+            found = true;
+            if constexpr (std::same_as<Field, float>)
+                field = value.x;
+            else if constexpr (std::same_as<Field, Color>)
+                field = {value.r, value.g, value.b, value.a};
+            else
+                field = Field(value);
+        }
+    });
+    return found;
+}
+
 template <class T>
 void Repoint(T& field, const CloneMap& copies) {
     if constexpr (IsRef<T>) {

@@ -19,6 +19,8 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
     return object;
 }
 
+SceneObject::SceneObject(std::string name) : mName(std::move(name)) {}
+
 SceneObject::~SceneObject() = default;
 
 std::unique_ptr<SceneObject> SceneObject::MakeRoot(bool active) {

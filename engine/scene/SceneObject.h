@@ -204,7 +204,7 @@ private:
 
     using CloneMap = std::unordered_map<const RefTarget*, RefTarget*>;
 
-    explicit SceneObject(std::string name) : mName(std::move(name)) {}
+    explicit SceneObject(std::string name);
     static std::unique_ptr<SceneObject> MakeRoot(bool active);
     static SceneObject& ParentOrRoot(const Ref<SceneObject>& parent);
 

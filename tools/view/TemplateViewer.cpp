@@ -1,5 +1,6 @@
 #include "tools/view/TemplateViewer.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,13 @@ Bounds BoundsOf(SceneObject& subject) {
     return all.value_or(Bounds{{}, Vec3(1)});
 }
 
+void Freeze(Animator& animator, ClipState& clip, int frame, int frames) {
+    animator.Play(clip.Name());
+    clip.Speed = 0;
+    clip.SetNormalizedTime(frames > 1 ? float(frame) / float(clip.Wrap == WrapMode::Loop ? frames : frames - 1) : 1);
+    animator.Sample();
+}
+
 } // namespace
 
 int TemplateViewer::Main(int argc, char** argv) {
@@ -58,11 +66,58 @@ TemplateViewer::TemplateViewer(ViewOptions options) : mOptions(std::move(options
 }
 
 Image TemplateViewer::TakePicture() {
+    if (!mOptions.Clips.empty()) return TakeSheet();
     mScene.StepFor(std::max(mOptions.Time, Scene::FixedFrameTime));
     SetUpCamera();
     mScene.Step(0, /*draw=*/true);
     if (mOptions.TimedFrames > 0) TimeFrames();
     return Display::ReadPixels();
+}
+
+Image TemplateViewer::TakeSheet() {
+    constexpr float CellShape = 0.95f; // height to width
+    const Ref<Animator> animator = mSubject->GetInChildren<Animator>();
+    if (!animator) throw std::runtime_error("the template has no animator");
+    const std::vector<Ref<ClipState>> clips = ChosenClips(*animator);
+    const int frames = mOptions.ClipFrames, width = std::max(1, mOptions.Width / frames);
+    const int height = std::max(1, int(float(width) * CellShape));
+    Screen::Set(width, height);
+
+    mSweep = BoundsOf(*mSubject);
+    for (const Ref<ClipState>& clip : clips) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Freeze(*animator, *clip, frame, frames);
+            mSweep->Encapsulate(BoundsOf(*mSubject));
+        }
+    }
+    SetUpCamera();
+
+    Image sheet(width * frames, height * int(clips.size()));
+    int y = sheet.Height;
+    for (const Ref<ClipState>& clip : clips) {
+        fmt::print("{} {:.2f} s\n", clip->Name(), clip->Length());
+        y -= height;
+        for (int frame = 0; frame < frames; ++frame) {
+            Freeze(*animator, *clip, frame, frames);
+            mScene.StepFor(mOptions.Time);
+            mScene.Step(0, /*draw=*/true);
+            sheet.Paste(Display::ReadPixels(), frame * width, y);
+        }
+    }
+    return sheet;
+}
+
+std::vector<Ref<ClipState>> TemplateViewer::ChosenClips(Animator& animator) const {
+    std::vector<Ref<ClipState>> clips;
+    for (const std::string& wanted : mOptions.Clips) {
+        const size_t before = clips.size();
+        std::ranges::copy_if(animator.States(), std::back_inserter(clips), [&](const Ref<ClipState>& clip) {
+            return wanted.ends_with('*') ? clip->Name().starts_with(wanted.substr(0, wanted.size() - 1))
+                                         : clip->Name() == wanted;
+        });
+        if (clips.size() == before) throw std::runtime_error(fmt::format("the template has no clip \"{}\"", wanted));
+    }
+    return clips;
 }
 
 Framing TemplateViewer::ChooseFraming() const {
@@ -95,7 +150,7 @@ void TemplateViewer::Aim(Vec3 eye, Vec3 at, float fieldOfView) {
 }
 
 void TemplateViewer::FitSubject() {
-    const Bounds box = BoundsOf(*mSubject);
+    const Bounds box = mSweep ? *mSweep : BoundsOf(*mSubject);
     const Quat rotation = Euler(mOptions.Pitch, 180 + mOptions.Yaw, 0);
     const Vec3 half = box.Transformed(glm::mat4_cast(glm::inverse(rotation))).Extents() * FitMargin;
     const float slope = std::tan(glm::radians(mOptions.FieldOfView.value_or(StageFieldOfView)) / 2);

@@ -5,8 +5,10 @@
 #include "tools/view/ViewOptions.h"
 
 namespace Flint {
+class Animator;
 class Camera;
-}
+class ClipState;
+} // namespace Flint
 
 namespace Vorlane {
 
@@ -21,6 +23,8 @@ public:
     Flint::Image TakePicture();
 
 private:
+    Flint::Image TakeSheet();
+    std::vector<Flint::Ref<Flint::ClipState>> ChosenClips(Flint::Animator& animator) const;
     ViewOptions::Framing ChooseFraming() const;
     void SetUpCamera();
     void Aim(Flint::Vec3 eye, Flint::Vec3 at, float fieldOfView);
@@ -32,6 +36,8 @@ private:
     Flint::Scene mScene;
     Flint::Ref<Flint::SceneObject> mSubject;
     Flint::Ref<Flint::Camera> mCamera;
+    /// All the room that the subject takes while its clips play.
+    std::optional<Flint::Bounds> mSweep;
 };
 
 } // namespace Vorlane

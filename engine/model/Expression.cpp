@@ -1,0 +1,217 @@
+#include "engine/model/Expression.h"
+
+#include "engine/core/Parse.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Flint {
+namespace {
+
+using Arguments = std::array<float, 3>;
+
+struct Function {
+    std::string_view name;
+    size_t arity;
+    float (*call)(const Arguments&);
+};
+
+float SmoothStep(const Arguments& a) {
+    const float t = a[0] == a[1] ? float(a[2] >= a[0]) : std::clamp((a[2] - a[0]) / (a[1] - a[0]), 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+constexpr Function Functions[] = {
+    {"step", 3, SmoothStep},
+    {"sin", 1, [](const Arguments& a) { return std::sin(glm::radians(a[0])); }},
+    {"cos", 1, [](const Arguments& a) { return std::cos(glm::radians(a[0])); }},
+    {"atan2", 2, [](const Arguments& a) { return glm::degrees(std::atan2(a[0], a[1])); }},
+    {"abs", 1, [](const Arguments& a) { return std::abs(a[0]); }},
+    {"sqrt", 1, [](const Arguments& a) { return std::sqrt(a[0]); }},
+    {"floor", 1, [](const Arguments& a) { return std::floor(a[0]); }},
+    {"min", 2, [](const Arguments& a) { return std::min(a[0], a[1]); }},
+    {"max", 2, [](const Arguments& a) { return std::max(a[0], a[1]); }},
+    {"hypot", 2, [](const Arguments& a) { return std::hypot(a[0], a[1]); }},
+    {"clamp", 3, [](const Arguments& a) { return std::max(a[1], std::min(a[2], a[0])); }},
+    {"mix", 3, [](const Arguments& a) { return a[0] + (a[1] - a[0]) * a[2]; }},
+    {"lt", 2, [](const Arguments& a) { return float(a[0] < a[1]); }},
+    {"gt", 2, [](const Arguments& a) { return float(a[0] > a[1]); }},
+    {"eq", 2, [](const Arguments& a) { return float(a[0] == a[1]); }},
+    {"if", 3, [](const Arguments& a) { return a[0] != 0 ? a[1] : a[2]; }},
+};
+
+bool IsNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// Works an expression out as it reads it, by recursive descent.
+class Calculator {
+public:
+    Calculator(std::string_view text, Variables& variables) : mRest(text), mVariables(variables) {}
+
+    std::optional<float> Result() {
+        const float value = Sum();
+        return mSound && mRest.empty() && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    }
+
+private:
+    bool Take(char c) {
+        if (!mRest.starts_with(c)) return false;
+        mRest.remove_prefix(1);
+        return true;
+    }
+
+    float Fault() {
+        mSound = false;
+        mRest = {};
+        return 0;
+    }
+
+    float Sum() {
+        float value = Product();
+        while (true) {
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
+        }
+    }
+
+    float Product() {
+        float value = Power();
+        while (true) {
+            if (Take('*'))
+                value *= Power();
+            else if (Take('/'))
+                value /= Power();
+            else if (Take('%'))
+                value = glm::mod(value, Power());
+            else
+                return value;
+        }
+    }
+
+    float Power() {
+        if (Take('-')) return -Power();
+        const float base = Atom();
+        return Take('^') ? std::pow(base, Power()) : base;
+    }
+
+    float Atom() {
+        if (Take('(')) {
+            const float value = Sum();
+            return Take(')') ? value : Fault();
+        }
+        if (mRest.empty()) return Fault();
+        if (!std::isalpha(static_cast<unsigned char>(mRest.front()))) return Literal();
+
+        const std::string_view name(mRest.begin(), std::ranges::find_if_not(mRest, IsNameCharacter));
+        mRest.remove_prefix(name.size());
+        if (Take('(')) return Call(name);
+        const float* variable = std::get_if<float>(mVariables.Find(name));
+        return variable ? *variable : Fault();
+    }
+
+    float Literal() {
+        float value = 0;
+        const auto [end, error] = std::from_chars(mRest.data(), mRest.data() + mRest.size(), value);
+        if (error != std::errc()) return Fault();
+        mRest.remove_prefix(end - mRest.data());
+        return value;
+    }
+
+    float Call(std::string_view name) {
+        Arguments arguments{};
+        size_t count = 0;
+        do {
+            arguments[count++] = Sum();
+        } while (count < arguments.size() && Take(','));
+        if (!Take(')')) return Fault();
+
+        if (name == "rnd" && count == 2) return mVariables.Random(arguments[0], arguments[1]);
+        const auto function = std::ranges::find(Functions, name, &Function::name);
+        return function != std::end(Functions) && function->arity == count ? function->call(arguments) : Fault();
+    }
+
+    std::string_view mRest;
+    Variables& mVariables;
+    bool mSound = true;
+};
+
+constexpr uint32_t RandomModulus = 2147483647;
+constexpr uint64_t RandomMultiplier = 16807;
+
+} // namespace
+
+void Variables::SetPoint(Vec3 point) {
+    Set("x", point.x);
+    Set("y", point.y);
+    Set("z", point.z);
+}
+
+const Variables::Value* Variables::Find(std::string_view name) const {
+    for (const auto& [key, value] : mStack | std::views::reverse) {
+        if (key == name) return &value;
+    }
+    return nullptr;
+}
+
+void Variables::Seed(uint32_t seed) {
+    // Neighbouring small seeds would start with nearly the same small numbers.
+    constexpr uint32_t Scramble = 2654435761u;
+    mRandomState = seed * Scramble % (RandomModulus - 1) + 1;
+}
+
+float Variables::Random(float from, float to) {
+    mRandomState = uint32_t(mRandomState * RandomMultiplier % RandomModulus);
+    return from + (to - from) * float(double(mRandomState) / RandomModulus);
+}
+
+float Variables::Number(std::string_view expression) {
+    if (const auto value = Calculator(expression, *this).Result()) return *value;
+    throw ParseError(expression, "a number, or an expression of known variables with a finite value");
+}
+
+Paint Variables::PaintOf(std::string_view text) {
+    const std::string_view base = text.substr(0, text.find('*'));
+    Paint paint;
+    if (base.starts_with('#'))
+        paint.tint = Parsed<Color>(base).ToVec4();
+    else if (const Paint* named = std::get_if<Paint>(Find(base)))
+        paint = *named;
+    else
+        throw ParseError(base, "a colour or the name of a paint");
+    if (base.size() < text.size()) paint.tint *= Number(text.substr(base.size() + 1));
+    return paint;
+}
+
+std::string Variables::Expand(std::string_view text) const {
+    std::string expanded;
+    for (size_t open; (open = text.find('{')) != text.npos;) {
+        const size_t close = text.find('}', open);
+        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const Value* value = close == text.npos ? nullptr : Find(name);
+        if (!value || std::holds_alternative<Paint>(*value)) throw ParseError(name, "a variable with a text or number");
+
+        expanded += text.substr(0, open);
+        const float* number = std::get_if<float>(value);
+        expanded += number ? fmt::format("{}", *number) : std::get<std::string>(*value);
+        text.remove_prefix(close + 1);
+    }
+    return expanded.append(text);
+}
+
+Variables::Value Variables::ValueOf(std::string_view text) {
+    if (Text::Words(text).size() != 1) return std::string(text);
+    if (const Value* same = Find(text)) return *same;
+    if (text.starts_with('#') || std::get_if<Paint>(Find(text.substr(0, text.find('*'))))) return PaintOf(text);
+    if (const auto number = Calculator(text, *this).Result()) return *number;
+    return std::string(text);
+}
+
+} // namespace Flint

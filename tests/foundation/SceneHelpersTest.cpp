@@ -1,0 +1,103 @@
+#include "engine/host/Clipboard.h"
+#include "engine/host/Host.h"
+#include "engine/host/TemporaryFolder.h"
+#include "engine/scene/Scene.h"
+#include "foundation/engine/KAndroidKestLib.h"
+#include "foundation/engine/KGameObjectPool.h"
+#include "foundation/engine/KSceneExtenstion.h"
+
+#include <gmock/gmock.h>
+
+namespace KestLib {
+namespace {
+
+using namespace Flint;
+using namespace KestLib::Engine;
+using testing::ElementsAre;
+
+struct Owner : Behaviour {};
+
+class Scheduling : public testing::Test {
+protected:
+    Scene scene;
+    Ref<Owner> owner = SceneObject::Create("owner")->Add<Owner>();
+};
+
+TEST_F(Scheduling, ADelayedCallComesAtOnceNextFrameOrAfterItsTime) {
+    for (const auto& [delay, frames] : {std::pair{0.f, 0}, {0.001f, 1}, {0.5f, 30}}) {
+        const int64_t start = scene.Frame();
+        int64_t calledAfter = -1;
+        KExtenstion::DelayedCall(owner, delay, [&] { calledAfter = scene.Frame() - start; });
+        scene.StepFor(1);
+        EXPECT_EQ(calledAfter, frames) << delay;
+    }
+}
+
+TEST_F(Scheduling, ATweenStartsAFrameInFollowsItsRateAndEndsExactly) {
+    float value = 0, rate = 1;
+    int finishes = 0;
+    KExtenstion::FloatLerp(owner, 0, 10, 1, [&](float v) { value = v; }, [&] { ++finishes; }, [&] { return rate; });
+    EXPECT_NEAR(value, 10 / 60.f, 1e-4);
+    rate = -1;
+    scene.StepFor(0.1f);
+    EXPECT_EQ(value, 0);
+    rate = 2;
+    scene.StepFor(0.6f);
+    EXPECT_EQ(value, 10);
+    EXPECT_EQ(finishes, 1);
+
+    KExtenstion::FloatLerp(owner, 0, 10, 1, [](float) {}, [&] { ++finishes; });
+    owner->Object().SetActive(false);
+    scene.StepFor(2);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Scheduling, PhasesHandOverWithinOneFrame) {
+    std::string calls;
+    const auto note = [&](int phase, float t) { calls += fmt::format("{}:{}@{:.1f} ", scene.Frame(), phase, t); };
+    KExtenstion::FloatLerp(owner, {2 / 60.f, 0, 2 / 60.f}, note, [&] { calls += "end"; });
+    scene.StepFor(1);
+    EXPECT_EQ(calls, "0:0@0.5 1:0@1.0 1:1@1.0 1:2@0.5 2:2@1.0 end");
+}
+
+TEST(ObjectPool, ReusesTheLastReleasedAndForgetsWhatWasDestroyed) {
+    Scene scene;
+    const auto spark = SceneObject::Create("Spark"), shell = SceneObject::Create("Shell");
+    KGameObjectPool pool;
+    pool.SetPrefab(1, spark, 0);
+    EXPECT_THROW(pool.SetPrefab(1, shell, 0), std::invalid_argument);
+    EXPECT_THROW(pool.SetPrefab(2, shell, 1), std::out_of_range);
+    EXPECT_EQ(pool.GetPrefab(1), spark);
+
+    const auto first = pool.Acquire(1), second = pool.AcquireFromPrefab(shell);
+    EXPECT_EQ(first->Name() + second->Name(), "Spark_100Shell_101");
+    EXPECT_EQ(pool.GetPrefabType(shell), 100000);
+
+    pool.Release(first);
+    EXPECT_EQ(first->Path(), "GameObjectPool/Spark_100");
+    pool.Release(first);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre("ObjectPool : Not active (Spark_100)"));
+    EXPECT_EQ(pool.Acquire(1, second), first);
+    EXPECT_TRUE(first->ActiveInHierarchy());
+
+    second->Destroy();
+    scene.Step();
+    pool.Release(first);
+    pool.CheckAllRelesed();
+    EXPECT_EQ(pool.Acquire(1)->Name(), "Spark_102");
+}
+
+TEST(AndroidBridge, TheDesktopAnswersFromItsLocaleAndClipboard) {
+    EXPECT_THAT(KAndroidKestLib::GetLanguage, testing::ThrowsMessage<std::runtime_error>("This is not a Android"));
+
+    setenv("LC_ALL", "ko_KR.UTF-8", 1);
+    const TemporaryFolder folder;
+    const Host host(folder.Path());
+    EXPECT_EQ(KAndroidKestLib::GetLanguage(), "ko");
+    EXPECT_EQ(KAndroidKestLib::GetCountryCode(), "KR");
+    KAndroidKestLib::CopyToClipboard("4711");
+    EXPECT_EQ(Clipboard::Get(), "4711");
+}
+
+} // namespace
+} // namespace KestLib
