@@ -3,5 +3,7 @@
 
 set(VORLANE_SERVER_HOST "" CACHE STRING "The game server; empty starts the bundled one on this machine")
 set(VORLANE_SERVER_PORT 5679 CACHE STRING "The game server's port")
+set(VORLANE_INITIAL_CIPHER_KEY 9e27c4a1d85b36f0e19a4c7d02b8f563 CACHE STRING "The key of a login, in hex; the server needs the same")
+set(VORLANE_DEV_GRANT 730214 CACHE STRING "The number with which the server grants developer mode; not 0")
 
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY)
