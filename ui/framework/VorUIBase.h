@@ -4,7 +4,7 @@
 
 namespace Vorlane {
 
-class VorAccount;
+struct VorAccount;
 
 /// The base of every screen. The UI manager adds it to the root of the screen's template and drives it as a layer
 /// until `Close`. Its static helpers are how all screens reach their widgets: by a path below an object, where ""
