@@ -71,6 +71,8 @@ public:
     BlendMode Blend = BlendMode::Opaque;
     DepthMode Depth = DepthMode::Write;
     CullMode Cull = CullMode::Back;
+    /// Materials that say so draw each pixel only once between them, so that overlapping shadows darken it once.
+    bool Once = false;
 
 private:
     void Set(PropertyId id, Value value);

@@ -42,11 +42,11 @@ struct ViewOptions {
     std::optional<float> FieldOfView;
     Flint::Color Background = Flint::Color::FromHex(0x1B2442);
     std::vector<Extra> Extras;
-    /// Paths of children to switch on.
-    std::vector<std::string> Shown;
     /// With any, the picture is a sheet: a row for each clip, with this many frames from its start to its end.
     std::vector<std::string> Clips;
     int ClipFrames = 8;
+    /// Paths of children to switch on.
+    std::vector<std::string> Shown;
     /// Frames to draw and time before the picture is taken.
     int TimedFrames = 0;
 
