@@ -2,11 +2,7 @@
 
 #include "foundation/KErrors.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <sys/random.h>
-#include <system_error>
 
 namespace KestLib {
 
@@ -62,16 +58,6 @@ KBytes FromHex(std::string_view text) {
         const char* pair = text.data() + 2 * i;
         if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2)
             throw KFormatError("Not a hexadecimal digit");
-    }
-    return bytes;
-}
-
-KBytes SecureRandomBytes(size_t count) {
-    KBytes bytes(count);
-    for (size_t filled = 0; filled < count;) {
-        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
-        if (got < 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), "getrandom");
-        filled += static_cast<size_t>(std::max<ssize_t>(got, 0));
     }
     return bytes;
 }

@@ -32,7 +32,4 @@ KBytes FromBase64(std::string_view text);
 /// The bytes that pairs of hexadecimal digits stand for. Throws KFormatError.
 KBytes FromHex(std::string_view text);
 
-/// Bytes from the system's secure random source: for keys and ids, which the game's own generator must never make.
-KBytes SecureRandomBytes(size_t count);
-
 } // namespace KestLib

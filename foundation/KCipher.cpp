@@ -1,5 +1,7 @@
 #include "foundation/KCipher.h"
 
+#include "engine/host/SecureRandom.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -45,7 +47,7 @@ KBytes& Shuffle(KBytes& bytes) {
 }
 
 KBytes GenerateNewKey() {
-    return SecureRandomBytes(NewKeySize);
+    return ToBytes(Flint::SecureRandom::Bytes(NewKeySize));
 }
 
 KBytes EncodeText(std::string_view text, KByteView key, bool compress, int method) {

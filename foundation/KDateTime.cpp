@@ -1,10 +1,9 @@
 #include "foundation/KDateTime.h"
 
 #include "engine/core/Text.h"
+#include "engine/host/Clock.h"
 
 #include <fmt/format.h>
-
-#include <ctime>
 
 namespace KestLib::KDateTime {
 
@@ -15,19 +14,11 @@ using namespace std::chrono;
 int64_t syncOffset = 0;
 
 UtcTime DeviceNow() {
-    return floor<seconds>(system_clock::now());
-}
-
-/// How far the device's time zone is ahead of UTC at that moment.
-seconds ZoneOffset(UtcTime time) {
-    const std::time_t moment = time.time_since_epoch().count();
-    std::tm local{};
-    localtime_r(&moment, &local);
-    return seconds(local.tm_gmtoff);
+    return floor<seconds>(Flint::Clock::Now());
 }
 
 LocalTime InDeviceZone(UtcTime time) {
-    return LocalTime(time.time_since_epoch() + ZoneOffset(time));
+    return LocalTime(time.time_since_epoch() + Flint::Clock::UtcOffset());
 }
 
 void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
@@ -71,9 +62,7 @@ int FromDateTime(UtcTime time) {
 }
 
 int FromDateTime(LocalTime time) {
-    // The offset depends on the moment that is sought, so a first guess finds out which side of a change it is on.
-    const UtcTime asIfUtc(time.time_since_epoch());
-    return FromDateTime(asIfUtc - ZoneOffset(asIfUtc - ZoneOffset(asIfUtc)));
+    return FromDateTime(UtcTime(time.time_since_epoch() - Flint::Clock::UtcOffset()));
 }
 
 int FromDateNum(int dateNum) {

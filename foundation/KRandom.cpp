@@ -1,10 +1,10 @@
 #include "foundation/KRandom.h"
 
 #include "engine/core/Text.h"
+#include "engine/host/Clock.h"
 #include "foundation/KCipher.h"
 #include "foundation/KErrors.h"
 
-#include <chrono>
 #include <numeric>
 
 namespace KestLib::KRandom {
@@ -34,9 +34,8 @@ void XorShift::Seed(uint64_t first, uint64_t second) {
 }
 
 uint64_t XorShift::Next() {
-    if (s0 == 0)
-        Seed(std::chrono::steady_clock::now().time_since_epoch().count(),
-             std::chrono::system_clock::now().time_since_epoch().count());
+    // The host's seed may be 0, which neither word can take.
+    if (s0 == 0) Seed(uint64_t{Flint::Clock::Seed()} + 1, ~uint64_t{Flint::Clock::Seed()});
     const uint64_t x = s0 ^ s0 << 23;
     const uint64_t y = s1;
     s0 = y;

@@ -5,8 +5,8 @@
 
 #include <span>
 
-/// The game's random numbers: one shared generator, for the main thread only, that seeds itself on its first draw.
-/// It is predictable by design; keys and ids come from SecureRandomBytes.
+/// The game's random numbers: one shared generator, for the main thread only, that takes the host's seed on its first
+/// draw. It is predictable by design; keys and ids come from Flint::SecureRandom.
 namespace KestLib::KRandom {
 
 /// A xorshift128+ generator. One that is held apart gives a repeatable sequence and leaves the shared one alone.

@@ -1,3 +1,4 @@
+#include "engine/host/Clock.h"
 #include "foundation/KCsv.h"
 #include "foundation/KDateTime.h"
 #include "foundation/KErrors.h"
@@ -114,10 +115,12 @@ TEST(KUtil, ConvertsColours) {
 }
 
 TEST(KDateTime, FollowsTheServerOnceSynchronised) {
-    const int today = KDateTime::DateNum();
+    Flint::Clock::Set(KDateTime::StartOfDate(20260131) + std::chrono::hours(23), std::chrono::hours(9));
     KDateTime::SyncTo(KDateTime::SecondsInDay + 13600);
     EXPECT_EQ(KDateTime::NowInDays(), 1);
-    EXPECT_GE(KDateTime::DateNum(), today);
+    EXPECT_EQ(KDateTime::YYMMDD(), 260131);
+    EXPECT_EQ(KDateTime::DateNumLocal(), 20260201);
+    EXPECT_EQ(KDateTime::Now() - KDateTime::FromDateNumLocal(20260201), 8 * 3600);
     EXPECT_EQ(KDateTime::CalcDateNum(KDateTime::ToUniversalTime(KDateTime::FromDateNum(20240229))), 20240229);
     EXPECT_THROW(KDateTime::FromDateNum(20230229), std::invalid_argument);
 }
