@@ -64,6 +64,7 @@ const Material::Value* Material::Find(PropertyId id) const {
 }
 
 void Material::Set(PropertyId id, Value value) {
+    mVersion = {};
     const auto found = std::ranges::find(mProperties, id, &std::pair<PropertyId, Value>::first);
     if (found == mProperties.end())
         mProperties.emplace_back(id, std::move(value));
@@ -89,6 +90,7 @@ std::shared_ptr<Texture> Material::GetTexture(PropertyId id) const {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    mVersion = {};
     if (enabled)
         mKeywords.emplace(keyword);
     else

@@ -52,7 +52,7 @@ RenderTexture::RenderTexture(int width, int height, Options options) : Texture(w
 
 void RenderTexture::Create() {
     if (mTexture) return;
-    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp);
+    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8);
 
     const KeepTarget keep;
     mFramebuffer = BindNewFramebuffer();

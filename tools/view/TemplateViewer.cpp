@@ -6,9 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Widget.h"
+#include "presentation/background/VorLightProjection.h"
 
 namespace Vorlane {
 
@@ -62,6 +64,7 @@ TemplateViewer::TemplateViewer(ViewOptions options) : mOptions(std::move(options
         const Ref<SceneObject> object = Templates::Instantiate(extra.Template);
         object->SetLocalPosition(extra.Position);
         object->SetLocalRotation(Euler(0, extra.Yaw, 0) * object->LocalRotation());
+        mExtras.push_back(object);
     }
 }
 
@@ -69,6 +72,7 @@ Image TemplateViewer::TakePicture() {
     if (!mOptions.Clips.empty()) return TakeSheet();
     mScene.StepFor(std::max(mOptions.Time, Scene::FixedFrameTime));
     SetUpCamera();
+    CastShadows();
     mScene.Step(0, /*draw=*/true);
     if (mOptions.TimedFrames > 0) TimeFrames();
     return Display::ReadPixels();
@@ -122,9 +126,8 @@ std::vector<Ref<ClipState>> TemplateViewer::ChosenClips(Animator& animator) cons
 
 Framing TemplateViewer::ChooseFraming() const {
     if (mOptions.Camera != Framing::Auto) return mOptions.Camera;
-    if (Text::Lower(mOptions.Template).starts_with("background/")) return Framing::Stage;
-    const bool isFlat = mSubject->Layer() != Layers::Default || mSubject->GetInChildren<Widget>(Among::All);
-    return isFlat ? Framing::Canvas : Framing::Fit;
+    if (mSubject->Layer() != Layers::Default || mSubject->GetInChildren<Widget>(Among::All)) return Framing::Canvas;
+    return Text::Lower(mOptions.Template).starts_with("background/") ? Framing::Stage : Framing::Fit;
 }
 
 void TemplateViewer::SetUpCamera() {
@@ -164,6 +167,15 @@ void TemplateViewer::ShowCanvas() {
     mCamera = Templates::Instantiate("Kit/Camera", canvas)->Get<Camera>();
     mCamera->Clear = CameraClear::Color;
     mCamera->BackgroundColor = mOptions.Background;
+}
+
+void TemplateViewer::CastShadows() {
+    const Ref<VorLightProjection> projection = mSubject->Get<VorLightProjection>();
+    if (!projection || !mCamera) return;
+    RenderSystem::Get().MainCamera = mCamera;
+    projection->Init();
+    for (size_t slot = 0; slot < mExtras.size(); ++slot)
+        projection->SetSource(static_cast<VorLightProjection::Index>(slot), mExtras[slot]);
 }
 
 void TemplateViewer::TimeFrames() {
