@@ -49,6 +49,7 @@ void VorMuffler::OnCreate() {
         mPos[i] = mPivot + mForward * (float(i) * Length / MufflerLength);
     mOld = mPos;
     Simulate(SettleTime);
+    mSide.fill(mSide[0]);
 
     for (int i = 0; i < Ribbon::RingSize; ++i) {
         MeshData& mesh = mMesh.Get()->Edit();
