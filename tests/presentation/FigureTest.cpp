@@ -177,6 +177,19 @@ TEST_F(MeshHelper, FadesOneFigureAndLeavesItsTwinAndItsScarfAlone) {
     EXPECT_FALSE(original->HasProperty(Property::Alpha));
 }
 
+TEST_F(MeshHelper, FadesAGlowWithItsFigureAndBringsItBack) {
+    const auto enemy = Templates::Instantiate("Enemy/Enemy_Balance");
+    Renderer& glow = *enemy->Search("Glow")->Get<Renderer>();
+    VorMeshHelper meshes(enemy);
+    meshes.UseTransparentMaterials();
+    glow.OwnMaterial(); // as each drawn frame does
+    meshes.SetAlpha(0.25f);
+    EXPECT_EQ(glow.SharedMaterial()->Blend, BlendMode::Additive);
+    EXPECT_EQ(glow.SharedMaterial()->GetFloat(Property::Alpha), 0.25f);
+    meshes.UseOriginalMaterials();
+    EXPECT_EQ(glow.SharedMaterial()->GetFloat(Property::Alpha), 1);
+}
+
 class GunMesh : public Figure {
 protected:
     GunMesh() {
