@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "app/model/VorGameData.h"
+#include "presentation/audio/VorAudioAsset.h"
+#include "stage/player/ShotAnimInfo.h"
+
+#include <variant>
+
+namespace Vorlane {
+
+class VorBossEnemy;
+
+struct SpawnBulletAction {
+    Row<VorGameData::EnemyDataT> EnemyData;
+    int Index = 0;
+    Vec3 Pos;
+};
+
+struct DespawnBulletAction {
+    int Index = 0;
+    bool NotKilledButLeave = false;
+};
+
+struct HitBossAction {
+    Ref<VorBossEnemy> Enemy;
+};
+
+struct HitEffectBulletAction {
+    Vec3 TargetWorldPos;
+};
+
+struct AudioBulletAction {
+    VorAudioAsset Audio;
+};
+
+struct SkillEffectBulletAction {
+    bool ShootLeft = false;
+    int AtkGrade = 0;
+};
+
+struct CoverEffectBulletAction {
+    Vec3 Pos;
+};
+
+struct ChainKillBulletAction {
+    int Point = 0;
+    int ChainKill = 0;
+    /// Worked out when it is replayed.
+    int Bonus = 0;
+};
+
+struct DodgeBulletAction {
+    int DestIndex = 0;
+};
+
+struct PlayerAnimBulletAction {
+    ShotAnimInfo AnimInfo;
+    bool Ignore = false;
+};
+
+/// Something that happened while bullet time recorded, kept in memory for its replay.
+struct BulletAction {
+    using Record = std::variant<SpawnBulletAction, DespawnBulletAction, HitBossAction, HitEffectBulletAction,
+                                AudioBulletAction, SkillEffectBulletAction, CoverEffectBulletAction,
+                                ChainKillBulletAction, DodgeBulletAction, PlayerAnimBulletAction>;
+
+    /// Seconds since the recording began.
+    float Time = 0;
+    Record What;
+};
+
+} // namespace Vorlane
