@@ -32,7 +32,8 @@ public:
     explicit Snapshot(glm::ivec2 size) : Size(size) {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
         mLook->SetTexture(Property::MainTexture, std::make_shared<Attachment>(size, GL_RGBA8, GL_COLOR_ATTACHMENT0));
-        mLook->SetTexture("Depth", std::make_shared<Attachment>(size, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT));
+        mLook->SetTexture("Depth",
+                          std::make_shared<Attachment>(size, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT));
     }
 
     /// Copies from the framebuffer that is bound for reading.
