@@ -7,6 +7,7 @@
 #include "engine/host/SystemInfo.h"
 #include "engine/widgets/text/Fonts.h"
 #include "foundation/KUtil.h"
+#include "presentation/VorAssets.h"
 
 namespace Vorlane {
 namespace {
@@ -29,7 +30,7 @@ VorString::VorString() : mCurrentLang(LoadCurrentLanguage()) {
     LoadFont(mCurrentLang);
     if (Vor::CachedDatasheet && !Vor::CachedDatasheet->StringTable.empty()) {
         SetStringTable(Vor::CachedDatasheet->StringTable);
-    } // LEAN
+    } else if (!Vor::Assets->LeanStringTable.Text.empty()) { SetStringTable(Vor::Assets->LeanStringTable.Text); }
 }
 
 std::string VorString::GetSystemLanguage() {

@@ -9,11 +9,12 @@ VARYING vec4 vColor;
 
 #ifdef VERTEX
 uniform vec4 _Color;
+uniform float _Alpha;
 uniform vec4 Window; // Scale and offset from the quad to the spot, whose radius is 1.
 
 void main() {
     vAt = aUV * Window.xy + Window.zw;
-    vColor = aColor * _Color;
+    vColor = aColor * _Color * vec4(1.0, 1.0, 1.0, _Alpha);
     vec4 position = WorldPosition();
 #ifdef BILLBOARD
     vec3 toEye = normalize(ToEye(position.xyz));
