@@ -30,7 +30,9 @@ VorString::VorString() : mCurrentLang(LoadCurrentLanguage()) {
     LoadFont(mCurrentLang);
     if (Vor::CachedDatasheet && !Vor::CachedDatasheet->StringTable.empty()) {
         SetStringTable(Vor::CachedDatasheet->StringTable);
-    } else if (!Vor::Assets->LeanStringTable.Text.empty()) { SetStringTable(Vor::Assets->LeanStringTable.Text); }
+    } else if (!Vor::Assets->LeanStringTable.Text.empty()) {
+        SetStringTable(Vor::Assets->LeanStringTable.Text);
+    }
 }
 
 std::string VorString::GetSystemLanguage() {

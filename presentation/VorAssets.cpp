@@ -9,7 +9,8 @@ namespace Vorlane {
 FLINT_REGISTER(VorAssets);
 
 void VorAssets::OnStart() {
-    for (const VorAudioAsset& sound : {UISound1, UISound2, BuzzSound, StageStart}) sound.Preload();
+    for (const VorAudioAsset& sound : {UISound1, UISound2, BuzzSound, StageStart})
+        sound.Preload();
 }
 
 } // namespace Vorlane

@@ -5,8 +5,8 @@
 
 namespace Vorlane {
 
-/// Sits on the main camera. When it is created it widens the view for screens narrower than 16:9, so that the whole field
-/// always shows, and publishes the figures that depend on the screen's shape.
+/// Sits on the main camera. When it is created it widens the view for screens narrower than 16:9, so that the whole
+/// field always shows, and publishes the figures that depend on the screen's shape.
 class CameraFovUtil : public Behaviour {
 public:
     static constexpr float DefaultVertFov = 20;

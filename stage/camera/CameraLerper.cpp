@@ -3,7 +3,7 @@
 #include "engine/animation/ClipState.h"
 #include "engine/render/Camera.h"
 #include "foundation/KMath.h"
-//STAGE_INCLUDE
+// STAGE_INCLUDE
 
 namespace Vorlane {
 namespace {
@@ -84,7 +84,8 @@ void CameraLerper::OnLateUpdate() {
     // The camera travels first and turns and zooms late, so that it keeps the field in view on the way.
     const float weight = Weight();
     const float lateWeight = KMath::Pow(weight, 4);
-    const Vec3 position = glm::mix(mCameraAnimated ? mCameraTm->Position() : mOrgCameraPos, mDestTm->Position(), weight);
+    const Vec3 position =
+        glm::mix(mCameraAnimated ? mCameraTm->Position() : mOrgCameraPos, mDestTm->Position(), weight);
     const Quat from = mCameraAnimated ? LookRotation(FieldCenter - position) : mOrgCameraRot;
     const Quat to = mDestTm->Rotation() * Euler(0, mReverseLookDir ? 180 : 0, 0);
     mCameraTm->SetPosition(position);

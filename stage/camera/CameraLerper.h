@@ -10,8 +10,8 @@ class ClipState;
 
 namespace Vorlane {
 
-/// Flies a camera to a moving guide and back again. It sits on the guide's rig and is enabled only while it moves; a move
-/// follows its own time rate and waits while the stage is paused.
+/// Flies a camera to a moving guide and back again. It sits on the guide's rig and is enabled only while it moves; a
+/// move follows its own time rate and waits while the stage is paused.
 class CameraLerper : public Behaviour {
 public:
     /// The near plane at the guide, which may be very close to the fighter.
@@ -20,7 +20,8 @@ public:
     /// `guideAnim` may be empty. With `cameraAnimated` something else moves the camera, and the move starts from
     /// wherever that has put it.
     void LerpToGuide(const Ref<SceneObject>& cameraTm, const Ref<ClipState>& guideAnim, const Ref<SceneObject>& guideTm,
-                     float duration, float fov, float fade, Action onFinish, bool reverseDirection, bool cameraAnimated);
+                     float duration, float fov, float fade, Action onFinish, bool reverseDirection,
+                     bool cameraAnimated);
     /// Ends the move within `fadeOutTime`, at the given view.
     void FadeOut(Vec3 position, Quat rotation, float fov, float near, float fadeOutTime);
 

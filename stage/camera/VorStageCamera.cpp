@@ -4,7 +4,7 @@
 #include "engine/scene/BehaviourType.h"
 #include "engine/widgets/Canvas.h"
 #include "foundation/engine/KSceneExtenstion.h"
-//HUD_INCLUDE
+// HUD_INCLUDE
 
 namespace Vorlane {
 

@@ -25,8 +25,7 @@ ClipGroups::ClipGroups(Animator& animator) {
 }
 
 const ClipGroups::Group* ClipGroups::Find(std::string_view name) const {
-    const auto found = mGroups.find(Text::Lower(name));
-    return found == mGroups.end() ? nullptr : &found->second;
+    return mGroups.Find(Text::Lower(name));
 }
 
 std::vector<ClipGroups::Group> ClipGroups::SequencesStartingWith(std::string_view prefix) const {

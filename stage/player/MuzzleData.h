@@ -5,8 +5,8 @@
 
 namespace Vorlane {
 
-/// Which of a character's guns flashes in each clip, and when. It is read from lines of "clip gun frame", at 30 frames a
-/// second; a frame that is no number throws.
+/// Which of a character's guns flashes in each clip, and when. It is read from lines of "clip gun frame", at 30 frames
+/// a second; a frame that is no number throws.
 class MuzzleData {
 public:
     enum class Gun { Left, Right, Both, Skill };

@@ -3,7 +3,7 @@
 #include "engine/animation/ClipState.h"
 #include "engine/core/Log.h"
 #include "foundation/KRandom.h"
-//STAT_INCLUDE
+// STAT_INCLUDE
 
 namespace Vorlane {
 
@@ -22,8 +22,9 @@ int VorComboAnimSet::ChainKill() const {
 }
 
 ClipGroups::Group VorComboAnimSet::ChooseCombo() const {
-    const auto row = std::find_if(mComboData.rbegin(), mComboData.rend(),
-                                  [chain = ChainKill()](const auto& candidate) { return candidate->chainKill <= chain; });
+    const auto row = std::find_if(mComboData.rbegin(), mComboData.rend(), [chain = ChainKill()](const auto& candidate) {
+        return candidate->chainKill <= chain;
+    });
     if (row == mComboData.rend()) return {};
     const float weights[] = {1 - (*row)->normal - (*row)->special, (*row)->normal, (*row)->special};
     switch (KRandom::Select(weights)) {
@@ -48,7 +49,8 @@ void VorComboAnimSet::ResetCombo() {
 
 std::vector<std::string> VorComboAnimSet::GetSpecialAnimCombo() const {
     std::vector<std::string> names;
-    for (const Ref<ClipState>& clip : KRandom::SelectAny(mSpecialComboSet)) names.push_back(clip->Name());
+    for (const Ref<ClipState>& clip : KRandom::SelectAny(mSpecialComboSet))
+        names.push_back(clip->Name());
     return names;
 }
 

@@ -11,8 +11,8 @@
 #include "presentation/EmptyBehaviour.h"
 #include "presentation/figure/VorMuffler.h"
 #include "stage/VorSceneData.h"
-//BULLET_INCLUDE
-//HUD_INCLUDE
+// BULLET_INCLUDE
+// HUD_INCLUDE
 
 namespace Vorlane {
 namespace {
@@ -44,7 +44,7 @@ void VorPlayer::InitColors(const PartColors* partsColor) {
     mColorMap.emplace(CustomizeMaterial, Object(), mShapeId).ApplyCustomizing(partsColor);
 }
 
-//STAGE_PART
+// STAGE_PART
 
 void VorPlayer::InitUI(SceneObject& hud) {
     const Ref<SceneObject> pattern = hud.Find("Top_Info/MissShotCover/Icon_Template");
@@ -85,7 +85,8 @@ void VorPlayer::Destroy() {
     Object().Destroy();
     // A model that leaves a screen must not take the stage's player with it.
     if (Vor::Player == this) Vor::Player = nullptr;
-    for (const Ref<SceneObject>& icon : std::exchange(mExemptionUI, {})) KExtenstion::Destroy(icon);
+    for (const Ref<SceneObject>& icon : std::exchange(mExemptionUI, {}))
+        KExtenstion::Destroy(icon);
     DisableTouchBox();
 }
 
@@ -121,12 +122,14 @@ void VorPlayer::Revive() {
 }
 
 void VorPlayer::UpdateExemptionUI() {
-    for (int i = 0; i < std::ssize(mExemptionUI); ++i) mExemptionUI[i]->SetActive(i < mStat.exemption);
+    for (int i = 0; i < std::ssize(mExemptionUI); ++i)
+        mExemptionUI[i]->SetActive(i < mStat.exemption);
 }
 
 void VorPlayer::UpdateHeartUI() {
     constexpr float SlideSeconds = 0.2f;
-    for (int i = 0; i < mHeartItems.Count(); ++i) mHeartItems.Item(i)->SetActive(i < mStat.heart);
+    for (int i = 0; i < mHeartItems.Count(); ++i)
+        mHeartItems.Item(i)->SetActive(i < mStat.heart);
 
     // The row slides so that the hearts that are left stay centred.
     const float from = mHeartUI->LocalPosition().x;

@@ -12,16 +12,21 @@
 #include "presentation/figure/VorMuffler.h"
 #include "presentation/figure/VorTrailEffect.h"
 #include "stage/VorSceneData.h"
-//BULLET_INCLUDE
+// BULLET_INCLUDE
 #include "stage/player/VorAnimEvent.h"
 #include "stage/player/VorPlayer.h"
 
 namespace Vorlane {
 
 VorPlayerAnim::VorPlayerAnim(VorPlayer& player, std::string_view muzzleText)
-    : mPlayer(player), mTm(player.Object()), mAnim(mTm.GetInChildren<Animator>()), mClipStates(*mAnim),
-      mComboSet(mClipStates), mTrail(mTm.GetAllInChildren<VorTrailEffect>(Among::All)),
-      mMuffler(mTm.GetInChildren<VorMuffler>(Among::All)), mBoneSim(mTm.GetAllInChildren<VorBoneSim>()),
+    : mPlayer(player),
+      mTm(player.Object()),
+      mAnim(mTm.GetInChildren<Animator>()),
+      mClipStates(*mAnim),
+      mComboSet(mClipStates),
+      mTrail(mTm.GetAllInChildren<VorTrailEffect>(Among::All)),
+      mMuffler(mTm.GetInChildren<VorMuffler>(Among::All)),
+      mBoneSim(mTm.GetAllInChildren<VorBoneSim>()),
       mMuzzleData(muzzleText) {}
 
 void VorPlayerAnim::Pose(std::string_view name) {
@@ -156,7 +161,7 @@ std::string VorPlayerAnim::OneHandShotName(Side side) {
 }
 
 void VorPlayerAnim::PlayOrRecord(const ShotAnimInfo& info) {
-    //RECORD
+    // RECORD
     PlayShotAnimInfo(info);
 }
 
@@ -226,7 +231,8 @@ float VorPlayerAnim::GetRotation(Vec3 point) const {
 void VorPlayerAnim::Rotate(float heading) {
     const float before = mTm.LocalEuler().y;
     mTm.SetLocalEuler({0, heading, 0});
-    for (const auto& trail : mTrail) trail->Interpolate(before, heading);
+    for (const auto& trail : mTrail)
+        trail->Interpolate(before, heading);
     if (mMuffler) mMuffler->Interpolate(before, heading);
 }
 
@@ -235,16 +241,19 @@ void VorPlayerAnim::SetSpeed(float rate) {
     if (mAnimState) mAnimState->Speed = rate;
     SetTrailSpeed(rate);
     if (mMuffler) mMuffler->SetTimeRate(rate);
-    for (const auto& bones : mBoneSim) bones->SetTimeRate(rate);
+    for (const auto& bones : mBoneSim)
+        bones->SetTimeRate(rate);
     mPlayer.AttachedGun().SetTimeRate(rate);
 }
 
 void VorPlayerAnim::SetTrailSpeed(float rate) {
-    for (const auto& trail : mTrail) trail->SetTimeRate(rate);
+    for (const auto& trail : mTrail)
+        trail->SetTimeRate(rate);
 }
 
 void VorPlayerAnim::SetTrailEnable(bool enable) {
-    for (const auto& trail : mTrail) trail->Object().SetActive(enable);
+    for (const auto& trail : mTrail)
+        trail->Object().SetActive(enable);
 }
 
 void VorPlayerAnim::SetSkillGunVisible(bool visible) {

@@ -41,7 +41,8 @@ std::vector<Ref<VorGunMesh>> VorPlayerGun::Present() const {
 }
 
 void VorPlayerGun::Clear() {
-    for (const auto& gun : Present()) gun->Delete();
+    for (const auto& gun : Present())
+        gun->Delete();
     mGuns = {};
     mAsset.clear();
 }
@@ -55,15 +56,18 @@ void VorPlayerGun::SetVisible(bool handGun, bool skillGun) {
 }
 
 void VorPlayerGun::SetTimeRate(float rate) {
-    for (const auto& gun : Present()) gun->SetTimeRate(rate);
+    for (const auto& gun : Present())
+        gun->SetTimeRate(rate);
 }
 
 void VorPlayerGun::SetMuzzleRate(float rate) {
-    for (const auto& gun : Present()) gun->SetMuzzleRate(rate);
+    for (const auto& gun : Present())
+        gun->SetMuzzleRate(rate);
 }
 
 void VorPlayerGun::ClearEnqueuedMuzzle() {
-    for (const auto& gun : Present()) gun->ClearEnqueuedMuzzle();
+    for (const auto& gun : Present())
+        gun->ClearEnqueuedMuzzle();
 }
 
 } // namespace Vorlane
