@@ -12,7 +12,7 @@ namespace Flint {
 namespace {
 
 constexpr std::string_view CommonAttributes = "if seed on at rot scale paint glow smooth rim shade alpha";
-constexpr std::string_view ShapeAttributes = "id face pick to blend fade stripes striped bones lining";
+constexpr std::string_view ShapeAttributes = "id face pick to blend fade stripes striped bones share lining";
 constexpr int DeepestNesting = 64;
 
 const Mat4 FlipX = Mat3(-Axis::Right, Axis::Up, Axis::Forward);
@@ -246,12 +246,11 @@ std::vector<BoneWeight> ModelBuilder::RowWeights(const ModelElement& element, co
     const std::string rows = element.Text("bones", "");
     std::vector<BoneWeight> weights;
     for (const std::string_view row : Text::Words(rows)) {
-        const std::vector<std::string_view> shares = Text::Split(row, '+');
+        const std::vector<std::string_view> names = Text::Split(row, '+');
         const auto slot = [&](std::string_view name) {
             return BoneSlot(element, context.layer, FindBone(element, name));
         };
-        const float firstShare = float(std::ranges::count(shares, shares.front())) / float(shares.size());
-        weights.push_back({slot(shares.front()), slot(shares.back()), 1 - firstShare});
+        weights.push_back({slot(names.front()), slot(names.back()), 0.5f});
     }
     if (weights.empty()) {
         const uint8_t slot = BoneSlot(element, context.layer, context.bone);

@@ -82,7 +82,9 @@ SurfacePainter::PointLook SurfacePainter::LookAt(const Surface::Point& point) co
     const Variables::Scope scope(variables);
     variables.SetPoint(point.position);
     PointLook look{.blend = std::clamp(mElement.Number("blend", 0), 0.f, 1.f),
-                   .alpha = mFinish.alpha * point.alpha * mElement.Number("fade", 1)};
+                   .alpha = mFinish.alpha * point.alpha * mElement.Number("fade", 1),
+                   .weight = mWeights[std::min(size_t(point.row), mWeights.size() - 1)]};
+    look.weight.Blend = mElement.Number("share", look.weight.Blend);
     if (mFinish.shade && mFinish.glow < 1) {
         variables.SetPoint(MultiplyPoint(mToModel, point.position));
         look.shade = mFinish.shade->Number("shade");
@@ -121,7 +123,7 @@ void SurfacePainter::AddSide(const Surface& local, const FacePaints& paints, con
             mesh.UVs.push_back(point.uv.value_or(PaletteCoordinates(*paints[f])));
             mesh.Colors.push_back(Color32::From({colour.r, colour.g, colour.b, look.alpha}));
             mesh.Extras.emplace_back(finish.glow, finish.rim, 0, 0);
-            mesh.Weights.push_back(mWeights[std::min(size_t(point.row), mWeights.size() - 1)]);
+            mesh.Weights.push_back(look.weight);
         }
         for (uint32_t i = first + 2; i < mesh.Positions.size(); ++i)
             mesh.Indices.insert(mesh.Indices.end(), {first, i - 1, i});

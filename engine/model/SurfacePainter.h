@@ -37,6 +37,7 @@ private:
         float shade = 1;
         float blend = 0;
         float alpha = 1;
+        BoneWeight weight;
     };
 
     FacePaints PaintFaces(const Surface& surface) const;

@@ -15,12 +15,15 @@ constexpr float SettleTime = 0.5f;
 constexpr float ShakeRampPerSecond = 3;
 /// Radians a second.
 constexpr float SidewaysShakeRate = 13, BackwardShakeRate = 7, RippleRate = 9;
-constexpr float RipplePerPoint = 0.42f, RippleStrength = 0.55f;
+constexpr float RipplePerPoint = 0.36f, RippleStrength = 0.35f;
 /// The sine of the bend from which the ribbon turns to lie flat in it.
 constexpr float SharpBend = 0.5f;
 constexpr float SideSmoothing = 0.2f;
 /// How far the edges are folded back from the spine, in widths.
 constexpr float EdgeFold = 1.f / 8;
+
+/// The scarf half glows, so that it stays red on its shaded side.
+const Vec4 GlowAndRim{0.55f, 0, 0, 0};
 
 const float ConeCos = std::cos(glm::radians(VorMuffler::ConeAngle));
 const float ConeSin = std::sin(glm::radians(VorMuffler::ConeAngle));
@@ -49,6 +52,7 @@ void VorMuffler::OnCreate() {
         MeshData& mesh = mMesh.Get()->Edit();
         Ribbon::LayOut(mesh, Columns, MufflerLength, 0, 1);
         mesh.Normals.resize(mesh.Positions.size());
+        mesh.Extras.assign(mesh.Positions.size(), GlowAndRim);
     }
 }
 

@@ -40,6 +40,16 @@ void Freeze(Animator& animator, ClipState& clip, int frame, int frames) {
     animator.Sample();
 }
 
+/// All the room that the subject takes while a clip plays.
+Bounds Sweep(SceneObject& subject, Animator& animator, ClipState& clip, int frames) {
+    Bounds room{subject.Position()};
+    for (int frame = 0; frame < frames; ++frame) {
+        Freeze(animator, clip, frame, frames);
+        room.Encapsulate(BoundsOf(subject));
+    }
+    return room;
+}
+
 } // namespace
 
 int TemplateViewer::Main(int argc, char** argv) {
@@ -80,6 +90,7 @@ Image TemplateViewer::TakePicture() {
 
 Image TemplateViewer::TakeSheet() {
     constexpr float CellShape = 0.95f; // height to width
+    constexpr float SettleTime = 1;    // for whatever hangs on springs
     const Ref<Animator> animator = mSubject->GetInChildren<Animator>();
     if (!animator) throw std::runtime_error("the template has no animator");
     const std::vector<Ref<ClipState>> clips = ChosenClips(*animator);
@@ -87,13 +98,6 @@ Image TemplateViewer::TakeSheet() {
     const int height = std::max(1, int(float(width) * CellShape));
     Screen::Set(width, height);
 
-    mSweep = BoundsOf(*mSubject);
-    for (const Ref<ClipState>& clip : clips) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Freeze(*animator, *clip, frame, frames);
-            mSweep->Encapsulate(BoundsOf(*mSubject));
-        }
-    }
     SetUpCamera();
 
     Image sheet(width * frames, height * int(clips.size()));
@@ -101,9 +105,11 @@ Image TemplateViewer::TakeSheet() {
     for (const Ref<ClipState>& clip : clips) {
         fmt::print("{} {:.2f} s\n", clip->Name(), clip->Length());
         y -= height;
+        if (mCamera && !mOptions.Eye && ChooseFraming() == Framing::Fit)
+            FitTo(Sweep(*mSubject, *animator, *clip, frames));
         for (int frame = 0; frame < frames; ++frame) {
             Freeze(*animator, *clip, frame, frames);
-            mScene.StepFor(mOptions.Time);
+            mScene.StepFor(std::max(mOptions.Time, SettleTime));
             mScene.Step(0, /*draw=*/true);
             sheet.Paste(Display::ReadPixels(), frame * width, y);
         }
@@ -140,7 +146,7 @@ void TemplateViewer::SetUpCamera() {
     mCamera->Depth = std::numeric_limits<float>::max();
     if (mOptions.Eye) return Aim(*mOptions.Eye, mOptions.LookAt, CloseFieldOfView);
     if (ChooseFraming() == Framing::Stage) return Aim(StageEye, StageFocus, StageFieldOfView);
-    FitSubject();
+    FitTo(BoundsOf(*mSubject));
 }
 
 void TemplateViewer::Aim(Vec3 eye, Vec3 at, float fieldOfView) {
@@ -152,8 +158,7 @@ void TemplateViewer::Aim(Vec3 eye, Vec3 at, float fieldOfView) {
     mCamera->FarClip += glm::distance(eye, at) * 2;
 }
 
-void TemplateViewer::FitSubject() {
-    const Bounds box = mSweep ? *mSweep : BoundsOf(*mSubject);
+void TemplateViewer::FitTo(const Bounds& box) {
     const Quat rotation = Euler(mOptions.Pitch, 180 + mOptions.Yaw, 0);
     const Vec3 half = box.Transformed(glm::mat4_cast(glm::inverse(rotation))).Extents() * FitMargin;
     const float slope = std::tan(glm::radians(mOptions.FieldOfView.value_or(StageFieldOfView)) / 2);

@@ -28,7 +28,7 @@ private:
     ViewOptions::Framing ChooseFraming() const;
     void SetUpCamera();
     void Aim(Flint::Vec3 eye, Flint::Vec3 at, float fieldOfView);
-    void FitSubject();
+    void FitTo(const Flint::Bounds& box);
     void ShowCanvas();
     /// On a background, the first seven other templates take its shadow slots.
     void CastShadows();
@@ -39,8 +39,6 @@ private:
     Flint::Ref<Flint::SceneObject> mSubject;
     std::vector<Flint::Ref<Flint::SceneObject>> mExtras;
     Flint::Ref<Flint::Camera> mCamera;
-    /// All the room that the subject takes while its clips play.
-    std::optional<Flint::Bounds> mSweep;
 };
 
 } // namespace Vorlane

@@ -1,0 +1,120 @@
+#include "engine/core/Content.h"
+#include "engine/model/ModelSource.h"
+#include "engine/render/SkinnedRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+
+#include <gmock/gmock.h>
+
+namespace Flint {
+namespace {
+
+class Models : public testing::Test {
+protected:
+    ~Models() override { Content::RemoveAdded(); }
+
+    /// Each call makes a model of another name.
+    std::shared_ptr<const ModelSource> Build(const std::string& body) {
+        mName = fmt::format("Test{}", ++mCount);
+        Content::Add("models/" + mName + ".xml", "<model paint='#FFFFFF'>\n" + body + "</model>");
+        return ModelSource::Load(mName);
+    }
+
+    const MeshData& MeshOf(const std::string& body) { return Build(body)->layers.at(0).mesh->Data(); }
+
+    Scene mScene;
+    std::string mName;
+    int mCount = 0;
+};
+
+/// Negative when the triangles look inwards.
+float Volume(const MeshData& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return mesh.Positions[mesh.Indices[i + k]]; };
+        volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST_F(Models, SolidsAreClosedAndLookOutwardsHoweverTheyAreWritten) {
+    const std::pair<const char*, float> cases[] = {
+        {"<box size='1 2 3' at='5 0 0'/>", 6},
+        {"<box size='1 2 3' scale='-1 1 1'/>", 6},
+        {"<mirror><block size='1' at='2 0 0'/></mirror>", 2},
+        {"<lathe section='1,1 1,-1 -1,-1 -1,1' rings='3,1 0,1'/>", 12},
+        {"<extrude depth='2' outline='0,0 0,2 1,2 1,1 2,1 2,0'/>", 6},
+        {"<extrude depth='2' plane='zy' outline='0,0 200,0 200,100 100,100 100,200 0,200 cm'/>", 6},
+        {"<tube path='0,0,0 0,0,-2' radius='1'/>", 4},
+    };
+    for (const auto& [shape, volume] : cases)
+        EXPECT_NEAR(Volume(MeshOf(shape)), volume, 1e-3) << shape;
+}
+
+TEST_F(Models, PiecesTakeArgumentsAndRepeat) {
+    const auto model = Build(R"(
+        <define name='Post' tall='1' wood='#800000'><block size='.1 tall .1' paint='wood*.5'/></define>
+        <repeat count='3'><use shape='Post' at='i*2 0 0' tall='1+2*t^2'/></repeat>)");
+    ASSERT_EQ(model->layers.size(), 1u);
+    const Mesh& mesh = *model->layers[0].mesh;
+    EXPECT_FLOAT_EQ(mesh.LocalBounds().Max().x, 4.05f);
+    EXPECT_FLOAT_EQ(mesh.LocalBounds().Max().y, 3);
+    EXPECT_EQ(mesh.Data().Colors[0], (Color32{64, 0, 0, 255}));
+}
+
+TEST_F(Models, ASeedScattersTheSameWayWhateverCameBefore) {
+    const std::string scatter = "<repeat count='4' seed='5'><box at='rnd(0,9) 0 0'/></repeat>";
+    const MeshData& alone = MeshOf(scatter);
+    EXPECT_EQ(alone.Positions, MeshOf("<let unrelated='rnd(0,1)'/>" + scatter).Positions);
+    EXPECT_NE(alone.Positions.front(), alone.Positions[alone.Positions.size() / 4]);
+}
+
+TEST_F(Models, APartOwnsATexelThatPalettesRepaint) {
+    const auto model = Build(R"(<part name='coat' paint='#102030' texel='2 0'/><palette name='Hard' coat='#FF0000'/>
+                                <box paint='coat'/>)");
+    const auto shown = [&](const std::shared_ptr<Texture>& texture) {
+        const Image& image = dynamic_cast<ImageTexture&>(*texture).Pixels();
+        const glm::ivec2 texel = model->layers[0].mesh->Data().UVs[0] * float(image.Width);
+        EXPECT_EQ(texel, glm::ivec2(2, 7));
+        return image.At(texel.x, texel.y);
+    };
+    EXPECT_EQ(shown(Material::Load(mName + "#Body")->GetTexture(Property::MainTexture)), (Color32{16, 32, 48, 255}));
+    EXPECT_EQ(shown(Texture::Load(mName + "#Hard")), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(Models, AClonesMeshFollowsItsOwnMirroredBones) {
+    Build("<mirror><bone name='Arm_{side}' at='1 0 0'><box size='.2' at='1 0 0'/></bone></mirror>");
+    Content::Add("templates/Test.xml", "<object><Model Source='" + mName + "'/></object>");
+    const Ref<SceneObject> figure = Templates::Instantiate("Test");
+    figure->Find("Arm_L")->SetLocalEuler({0, 0, -90});
+
+    Mesh baked;
+    figure->Find<SkinnedRenderer>("Body")->BakeMesh(baked);
+    EXPECT_NEAR(baked.LocalBounds().Min().x, -1.1f, 1e-4);
+    EXPECT_NEAR(baked.LocalBounds().Max().x, 2.1f, 1e-4);
+    EXPECT_NEAR(baked.LocalBounds().Max().y, 1.1f, 1e-4);
+}
+
+TEST_F(Models, AFaultNamesItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<box at='1 wide 0'/>", "wide"},
+        {"<box size='1/0'/>", "1/0"},
+        {"<box colour='#FFFFFF'/>", "colour"},
+        {"<box paint='rust'/>", "rust"},
+        {"<box on='Tail'/>", "Tail"},
+        {"<cone/>", "cone"},
+        {"<flat outline='0,0 1,1'/>", "3 points"},
+        {"<include file='Nowhere'/>", "names no model"},
+        {"<part name='a' paint='#000000' texel='8 0'/>", "texel"},
+        {"<define name='A'><use shape='A'/></define><use shape='A'/>", "itself"},
+    };
+    for (const auto& [body, fault] : cases) {
+        EXPECT_THAT([&] { Build(body); }, testing::ThrowsMessage<ContentError>(
+                                              testing::AllOf(testing::HasSubstr(".xml:2"), testing::HasSubstr(fault))))
+            << body;
+    }
+}
+
+} // namespace
+} // namespace Flint
