@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/host/services/WebImages.h"
 #include "engine/widgets/TextureWidget.h"
 
 /// Puts players' pictures from the web into widgets.
 namespace Vorlane::VorThumbnailHelper {
 
-inline constexpr int CacheLifeSec = 7 * 24 * 60 * 60;
+inline constexpr int CacheLifeSec = std::chrono::seconds(Flint::WebImages::CacheLife).count();
 
 /// Once the picture has come, shows it and hides `placeholder`, which may be empty. If it never comes, nothing changes.
 void Load(const std::string& address, const Flint::Ref<Flint::TextureWidget>& destination,

@@ -100,7 +100,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    static Flint::Ref<Flint::SceneObject> InstantiateLayer(std::string_view name);
+    Flint::Ref<Flint::SceneObject> InstantiateLayer(std::string_view name) const;
     void PushLayer(VorUIBase& screen);
 
     std::vector<Flint::Ref<VorUIBase>> mLayers;
