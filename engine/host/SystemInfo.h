@@ -5,6 +5,8 @@
 /// What the machine says of itself.
 namespace Flint::SystemInfo {
 
+inline constexpr std::string_view GraphicsDeviceType = "OpenGLES3";
+
 /// For example "Linux 6.1.0 (x86_64)".
 std::string OperatingSystem();
 std::string DeviceModel();

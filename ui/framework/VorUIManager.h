@@ -102,6 +102,9 @@ protected:
 private:
     Flint::Ref<Flint::SceneObject> InstantiateLayer(std::string_view name) const;
     void PushLayer(VorUIBase& screen);
+    void ShowLayersBelow(const VorUIBase& screen, bool visible);
+    /// A copy, because a layer that is called may open and close others.
+    std::vector<Flint::Ref<VorUIBase>> LayersFromTop() const;
 
     std::vector<Flint::Ref<VorUIBase>> mLayers;
     Flint::Ref<Flint::SceneObject> mLayerRoot;
