@@ -21,7 +21,7 @@ void DrawList::Gather(Renderer& renderer, const Camera& camera, const Mat4& view
     renderer.Submit(camera, mCalls);
     if (mCalls.size() == first) return;
 
-    const int order = renderer.EffectiveSortOrder();
+    const int order = renderer.SortOrder.value_or(0);
     const float distance = MultiplyPoint(view, renderer.Object().Position()).z;
     for (size_t call = first; call < mCalls.size(); ++call) {
         const int queue = mCalls[call].Look->Queue;

@@ -22,13 +22,4 @@ const std::vector<std::shared_ptr<Material>>& Renderer::OwnMaterials() {
     return Materials;
 }
 
-int Renderer::EffectiveSortOrder() const {
-    if (SortOrder) return *SortOrder;
-    for (Ref<SceneObject> above = Object().Parent(); above; above = above->Parent()) {
-        const Ref<Renderer> renderer = above->Get<Renderer>();
-        if (const auto order = renderer ? renderer->SortOrderOfChildren() : std::nullopt) return *order;
-    }
-    return 0;
-}
-
 } // namespace Flint

@@ -16,7 +16,7 @@ class Renderer : public Behaviour {
 public:
     /// One for each sub-mesh. They are shared with others until `OwnMaterials` is called.
     std::vector<std::shared_ptr<Material>> Materials;
-    /// Without one, the `SortOrderOfChildren` of the nearest renderer above that gives one, or else 0.
+    /// None counts as 0. On the canvas, the widget camera gives one to those that have none.
     std::optional<int> SortOrder;
 
     /// The first material; null when there is none.
@@ -24,9 +24,6 @@ public:
     /// The materials, replaced by this renderer's own copies where they are still shared, so that they can be changed.
     const std::vector<std::shared_ptr<Material>>& OwnMaterials();
     Material& OwnMaterial() { return *OwnMaterials().at(0); }
-
-    int EffectiveSortOrder() const;
-    virtual std::optional<int> SortOrderOfChildren() const { return std::nullopt; }
 
     /// Appends what `camera` is to draw. Called only when a frame is drawn, so this is the place to build meshes.
     virtual void Submit(const Camera& camera, std::vector<DrawCall>& calls) = 0;

@@ -101,15 +101,12 @@ TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNearUnlessTheQueueSaysOtherwise) 
     EXPECT_THAT(PixelAt(0, 0), Shows(Color{0.25f, 0.5f, 0.25f}));
 }
 
-TEST_F(Drawing, AHigherSortOrderCoversWhatIsNearerAndIsHandedDown) {
-    struct Panel : MeshRenderer {
-        std::optional<int> SortOrderOfChildren() const override { return 2; }
-    };
+TEST_F(Drawing, AHigherSortOrderCoversWhatIsNearer) {
     AddSquare(Red, {0, 0, -10})->SortOrder = 1;
     const Ref<MeshRenderer> model = AddSquare(Green, {0, 0, 10});
     EXPECT_THAT(PixelAt(0, 0), Shows(Red));
 
-    model->Object().SetParentKeepingWorldPose(AddSquare<Panel>(Blue)->Object());
+    model->SortOrder = 2;
     EXPECT_THAT(PixelAt(0, 0), Shows(Green));
 }
 
