@@ -2,13 +2,19 @@
 // Keyword: WET lets the image waver, at a speed of TimeRate.
 
 #include "Common"
+#include "Lighting"
 
 VARYING vec2 vUV;
 
 #ifdef VERTEX
+const float Clearance = 0.14; // It slides up the line of sight to this height, to lie over rails and sleepers.
+
 void main() {
+    vec4 position = WorldPosition();
+    vec3 toEye = ToEye(position.xyz);
+    position.xyz += toEye * Clearance / max(toEye.y, 4.0 * Clearance);
     vUV = aUV;
-    gl_Position = ViewProjection * WorldPosition();
+    gl_Position = ViewProjection * position;
 }
 #else
 uniform sampler2D ProjectionTexture;

@@ -85,10 +85,12 @@ private:
             } else if (element.Name() == "pose") {
                 const Pose pose = ReadPose(element, {});
                 mPoses[element.Get("name")] = pose;
+            } else if (element.Name() == "motion") {
+                mMotions.insert_or_assign(element.Get("name"), element);
             } else if (element.Name() == "clip") {
                 CollectClip({element, root.Get("blend", 0.f)});
             } else {
-                element.Fail("a file of clips holds <include>, <pose> and <clip>");
+                element.Fail("a file of clips holds <include>, <pose>, <motion> and <clip>");
             }
         }
     }
@@ -141,10 +143,13 @@ private:
 
     void ReadContent(const XmlElement& element, Clip& clip) const {
         if (element.Name() == "key") {
-            const PoseKey previous = clip.poses.empty() ? PoseKey() : clip.poses.back();
-            clip.poses.push_back(
-                {element.Get<float>("time"), element.Get("ease", Ease::Smooth), ReadPose(element, previous.pose)});
-            if (clip.poses.back().time < previous.time) element.FailAt("time", "is before the previous key's");
+            AddKey(element, 0, clip);
+        } else if (element.Name() == "play") {
+            element.AllowOnly({"motion", "time"});
+            const auto motion = mMotions.find(element.Get("motion"));
+            if (motion == mMotions.end()) element.FailAt("motion", "names no motion");
+            for (const XmlElement& key : motion->second.Children("key"))
+                AddKey(key, element.Get("time", 0.f), clip);
         } else if (element.Name() == "track") {
             clip.tracks.push_back(ReadTrack(element));
         } else if (element.Name() == "event") {
@@ -152,11 +157,19 @@ private:
             clip.events.push_back({element.Get<float>("time"), element.Get("name"), element.Get("value", 0)});
             std::ranges::stable_sort(clip.events, {}, &ClipEvent::time);
         } else {
-            element.Fail("a clip holds <key>, <track> and <event>");
+            element.Fail("a clip holds <key>, <play>, <track> and <event>");
         }
     }
 
+    void AddKey(const XmlElement& element, float delay, Clip& clip) const {
+        const PoseKey previous = clip.poses.empty() ? PoseKey() : clip.poses.back();
+        const float time = element.Get<float>("time") + delay;
+        if (time < previous.time) element.FailAt("time", "is before the previous key's");
+        clip.poses.push_back({time, element.Get("ease", Ease::Smooth), ReadPose(element, previous.pose)});
+    }
+
     std::map<std::string, Pose> mPoses;
+    std::map<std::string, XmlElement> mMotions;
     std::vector<ClipElement> mClipElements;
     ClipSet mSet;
 };

@@ -46,15 +46,17 @@ void ReadLeg(const XmlElement& element, const std::string& side, Pose::Leg& leg)
 } // namespace
 
 void Pose::Read(const XmlElement& element) {
-    element.AllowOnly({"name",   "pose",   "mirror", "time",   "ease",   "hips",   "pelvis", "chest", "head", "tumble",
-                       "wind",   "handR",  "handL",  "placeR", "placeL", "touchR", "touchL", "gripL", "aimR", "aimL",
-                       "elbowR", "elbowL", "pointR", "pointL", "upR",    "upL",    "footR",  "footL"});
+    element.AllowOnly({"name",   "pose",   "mirror", "time",   "ease",   "hips",   "pelvis", "chest", "head",  "tumble",
+                       "wind",   "handR",  "handL",  "placeR", "placeL", "touchR", "touchL", "gripL", "aimR",  "aimL",
+                       "elbowR", "elbowL", "pointR", "pointL", "upR",    "upL",    "footR",  "footL", "shift", "lean"});
     element.Read("hips", hips);
     element.Read("pelvis", pelvis);
     element.Read("chest", chest);
     element.Read("head", head);
     element.Read("tumble", tumble);
     element.Read("wind", wind);
+    hips += element.Get("shift", Vec3());
+    chest += element.Get("lean", Vec3());
     for (const Side side : {Right, Left}) {
         const std::string suffix = side == Right ? "R" : "L";
         ReadArm(element, suffix, arms[side]);

@@ -1,11 +1,15 @@
 #include "engine/host/Application.h"
 
+#include "engine/audio/AudioManager.h"
+
 #include <thread>
 
 namespace Flint {
 
 Application::Application(const Window::Options& window, const std::filesystem::path& dataFolder)
-    : mHost(dataFolder), mWindow(window) {}
+    : mHost(dataFolder), mWindow(window) {
+    AudioManager::Get().SetOutput(AudioOutput::OpenDevice());
+}
 
 void Application::Run() {
     using Steady = std::chrono::steady_clock;

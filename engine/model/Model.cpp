@@ -29,8 +29,8 @@ Ref<SceneObject> Model::Child(const std::string& name, const Ref<SceneObject>& p
 }
 
 void Model::AddRenderer(const ModelSource::Layer& layer, const std::vector<Ref<SceneObject>>& bones) {
-    const Ref<SceneObject> object = Child(layer.name, Object());
-    object->SetActive(layer.active);
+    const Ref<SceneObject> object = layer.name == "." ? Object() : Child(layer.name, Object());
+    if (!layer.active) object->SetActive(false);
     Ref<MeshRenderer> renderer;
     if (layer.bones.empty()) {
         renderer = object->GetOrAdd<MeshRenderer>();

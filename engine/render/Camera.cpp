@@ -30,9 +30,12 @@ void Camera::OnDisable() {
     RenderSystem::Get().Cameras.Remove(*this);
 }
 
+Vec2 Camera::TargetSize() const {
+    return Target ? Vec2(Target->Width(), Target->Height()) : Screen::Size();
+}
+
 Rect Camera::PixelRect() const {
-    const Vec2 size = Target ? Vec2(Target->Width(), Target->Height()) : Screen::Size();
-    return Rect::FromCorners(Viewport.Min() * size, Viewport.Max() * size);
+    return Rect::FromCorners(Viewport.Min() * TargetSize(), Viewport.Max() * TargetSize());
 }
 
 float Camera::Aspect() const {
@@ -99,17 +102,25 @@ void Camera::Render() {
     Object().Send<CameraListener>(std::mem_fn(&CameraListener::OnPostRender));
 }
 
-void Camera::DrawScene() const {
+void Camera::DrawScene() {
     const Rect pixels = PixelRect();
     if (pixels.width < 1 || pixels.height < 1) return;
 
-    const DrawList draws(*this);
+    DrawList draws(*this);
     const Lighting& lighting = SceneLighting::For(Sees);
     Graphics::SetTarget(Target);
     Graphics::SetViewport(pixels);
-    if (Clear == CameraClear::Color) Graphics::Clear(lighting.Backdrop.value_or(BackgroundColor));
     Graphics::SetView(ViewMatrix(), ProjectionMatrix(), lighting);
+    if (Clear == CameraClear::Color) DrawBackground(draws, lighting);
     draws.Draw(/*staleDepth=*/Clear == CameraClear::Depth);
+}
+
+void Camera::DrawBackground(DrawList& draws, const Lighting& lighting) {
+    const Color background = lighting.Backdrop.value_or(BackgroundColor);
+    const bool hasDepth = !Target || Target->HasDepth();
+    const std::vector<DrawCall> backdrop = hasDepth ? draws.TakeBackdrop() : std::vector<DrawCall>();
+    if (backdrop.empty()) return Graphics::Clear(background);
+    mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), PixelRect(), TargetSize(), background, lighting}, backdrop);
 }
 
 } // namespace Flint

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/BackdropCache.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 
 namespace Flint {
 
+class DrawList;
 class RenderTexture;
 
 BOOST_DEFINE_ENUM_CLASS(CameraClear, Color, Depth, Nothing)
@@ -77,7 +79,11 @@ protected:
 private:
     /// Half the width and height of the view at a distance.
     Vec2 HalfExtent(float distance) const;
-    void DrawScene() const;
+    Vec2 TargetSize() const;
+    void DrawScene();
+    void DrawBackground(DrawList& draws, const Lighting& lighting);
+
+    BackdropCache mBackdrop;
 
     FLINT_BEHAVIOUR(Camera, Behaviour, FieldOfView, Orthographic, OrthographicSize, NearClip, FarClip, Depth, Sees,
                     Viewport, Clear, BackgroundColor, IsMain)

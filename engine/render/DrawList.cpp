@@ -29,8 +29,19 @@ void DrawList::Gather(Renderer& renderer, const Camera& camera, const Mat4& view
     }
 }
 
+std::vector<DrawCall> DrawList::TakeBackdrop() {
+    std::vector<DrawCall> backdrop;
+    for (const Place& place : mPlaces) {
+        if (place.Order != mPlaces.front().Order || place.Queue > RenderQueue::LastBackdrop) break;
+        backdrop.push_back(mCalls[place.Call]);
+    }
+    if (!backdrop.empty()) mBackdropOrder = mPlaces.front().Order;
+    mPlaces.erase(mPlaces.begin(), mPlaces.begin() + std::ssize(backdrop));
+    return backdrop;
+}
+
 void DrawList::Draw(bool staleDepth) const {
-    std::optional<int> orderInDepth;
+    std::optional<int> orderInDepth = mBackdropOrder;
     for (const Place& place : mPlaces) {
         const DrawCall& call = mCalls[place.Call];
         if (call.Look->Depth != DepthMode::Off) {

@@ -14,6 +14,8 @@ class DrawList {
 public:
     explicit DrawList(const Camera& camera);
 
+    /// Takes out the draws at the start of the list that are in the backdrop's queues.
+    std::vector<DrawCall> TakeBackdrop();
     /// With `staleDepth`, the depth that is there already is cleared, as late as possible: a screen of flat widgets
     /// never pays for it.
     void Draw(bool staleDepth) const;
@@ -32,6 +34,7 @@ private:
 
     std::vector<DrawCall> mCalls;
     std::vector<Place> mPlaces;
+    std::optional<int> mBackdropOrder;
 };
 
 } // namespace Flint

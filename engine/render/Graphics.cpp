@@ -74,6 +74,9 @@ void SetPipeline(const Material& material, bool mirrored) {
     glDepthMask(material.Depth == DepthMode::Write || material.Depth == DepthMode::Surface);
     Switch(GL_CULL_FACE, material.Cull != CullMode::None);
     glCullFace(material.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    Switch(GL_STENCIL_TEST, material.Once);
+    glStencilFunc(GL_EQUAL, 0, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
@@ -163,7 +166,7 @@ void Clear(std::optional<Color> color, bool depth) {
     SetScissor(TheState().Viewport);
     glDepthMask(GL_TRUE);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
-    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
 
 void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting) {

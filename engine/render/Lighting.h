@@ -26,6 +26,8 @@ struct Lighting {
     Color VignetteColor = Color::Clear();
     /// Takes the place of the camera's own background colour.
     std::optional<Color> Backdrop;
+
+    bool operator==(const Lighting&) const = default;
 };
 
 BOOST_DESCRIBE_STRUCT(Lighting, (),

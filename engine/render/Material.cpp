@@ -33,13 +33,14 @@ void ReadProperty(const XmlElement& element, Material& material) {
 }
 
 std::shared_ptr<Material> Read(const XmlElement& root) {
-    root.AllowOnly({"base", "shader", "queue", "blend", "depth", "cull", "keywords"});
+    root.AllowOnly({"base", "shader", "queue", "blend", "depth", "cull", "once", "keywords"});
     auto material = root.Has("base") ? root.Get<std::shared_ptr<Material>>("base")->Copy()
                                      : std::make_shared<Material>(root.Get<std::shared_ptr<Shader>>("shader"));
     root.Read("queue", material->Queue);
     root.Read("blend", material->Blend);
     root.Read("depth", material->Depth);
     root.Read("cull", material->Cull);
+    root.Read("once", material->Once);
     for (const std::string_view keyword : Text::Words(root.Find("keywords").value_or("")))
         material->SetKeyword(keyword, true);
     for (const XmlElement& property : root.Children())
@@ -63,6 +64,7 @@ const Material::Value* Material::Find(PropertyId id) const {
 }
 
 void Material::Set(PropertyId id, Value value) {
+    mVersion = {};
     const auto found = std::ranges::find(mProperties, id, &std::pair<PropertyId, Value>::first);
     if (found == mProperties.end())
         mProperties.emplace_back(id, std::move(value));
@@ -88,6 +90,7 @@ std::shared_ptr<Texture> Material::GetTexture(PropertyId id) const {
 }
 
 void Material::SetKeyword(std::string_view keyword, bool enabled) {
+    mVersion = {};
     if (enabled)
         mKeywords.emplace(keyword);
     else

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/PropertyId.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Stamp.h"
 
 #include <boost/describe.hpp>
 
@@ -29,6 +30,8 @@ BOOST_DESCRIBE_ENUM(DepthMode, Off, Test, Write, Surface)
 
 /// Lower queues are drawn first: up to `LastOpaque` from near to far, after it from far to near.
 namespace RenderQueue {
+/// Up to here lies what never moves or changes by itself, which a camera may draw once and keep.
+inline constexpr int LastBackdrop = 1500;
 inline constexpr int Opaque = 2000;
 inline constexpr int LastOpaque = 2500;
 inline constexpr int Transparent = 3000;
@@ -65,12 +68,16 @@ public:
     void SetKeyword(std::string_view keyword, bool enabled);
     bool HasKeyword(std::string_view keyword) const { return mKeywords.contains(keyword); }
 
+    /// Changes with the properties and keywords.
+    Stamp Version() const { return mVersion; }
     GlProgram& Program(bool skinned) const { return mShader->Program(mKeywords, skinned); }
 
     int Queue = RenderQueue::Opaque;
     BlendMode Blend = BlendMode::Opaque;
     DepthMode Depth = DepthMode::Write;
     CullMode Cull = CullMode::Back;
+    /// Materials that say so draw each pixel only once between them, so that overlapping shadows darken it once.
+    bool Once = false;
 
 private:
     void Set(PropertyId id, Value value);
@@ -78,6 +85,7 @@ private:
     std::shared_ptr<Shader> mShader;
     Shader::Keywords mKeywords;
     std::vector<std::pair<PropertyId, Value>> mProperties;
+    Stamp mVersion;
 };
 
 } // namespace Flint

@@ -79,6 +79,7 @@ const std::shared_ptr<Mesh>& Mesh::Quad() {
 }
 
 MeshData& Mesh::Edit() {
+    mVersion = {};
     mBounds.reset();
     mUploaded = false;
     return mData;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/Stamp.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ public:
     const MeshData& Data() const { return mData; }
     /// The arrays, to be changed before the next draw.
     MeshData& Edit();
+    Stamp Version() const { return mVersion; }
 
     int SubMeshCount() const;
     /// The box around the positions.
@@ -75,6 +77,7 @@ private:
     void Upload() const;
 
     MeshData mData;
+    Stamp mVersion;
     mutable std::optional<Bounds> mBounds;
     mutable bool mUploaded = false;
     mutable GlObject mVertexArray;

@@ -18,10 +18,10 @@ Mat4 MeshRenderer::ModelMatrix() const {
 void MeshRenderer::Submit(const Camera& camera, std::vector<DrawCall>& calls) {
     if (!SharedMesh || !MayBeSeenBy(camera)) return;
     DrawCall call = Pose();
-    const int count = std::min(SharedMesh->SubMeshCount(), static_cast<int>(Materials.size()));
-    for (call.SubMesh = 0; call.SubMesh < count; ++call.SubMesh) {
-        call.Look = Materials[call.SubMesh].get();
+    for (const std::shared_ptr<Material>& material : Materials) {
+        call.Look = material.get();
         if (call.Look) calls.push_back(call);
+        call.SubMesh = std::min(call.SubMesh + 1, SharedMesh->SubMeshCount() - 1);
     }
 }
 

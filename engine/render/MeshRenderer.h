@@ -5,7 +5,8 @@
 
 namespace Flint {
 
-/// Shows a mesh at its object's place, each sub-mesh with the material of the same number.
+/// Shows a mesh at its object's place, each sub-mesh with the material of the same number. Each material
+/// beyond those draws the last sub-mesh again.
 class MeshRenderer : public Renderer {
 public:
     /// Without one nothing is drawn.

@@ -43,7 +43,7 @@ void ClearToTransparent() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ RenderTexture::RenderTexture(int width, int height, Options options) : Texture(w
 
 void RenderTexture::Create() {
     if (mTexture) return;
-    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp);
+    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8);
 
     const KeepTarget keep;
     mFramebuffer = BindNewFramebuffer();
@@ -63,7 +63,7 @@ void RenderTexture::Create() {
         mSampledFramebuffer = BindNewFramebuffer();
         mSamples = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, *this);
     }
-    if (mOptions.Depth) mDepth = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, *this);
+    if (mOptions.Depth) mDepth = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples, *this);
     if (glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("The graphics driver cannot draw into a picture of this size.");
     ClearToTransparent();
@@ -99,7 +99,7 @@ void RenderTexture::DiscardContents(bool color, bool depth) {
     if (!mTexture) return;
     std::vector<GLenum> attachments;
     if (color) attachments.push_back(GL_COLOR_ATTACHMENT0);
-    if (depth && mDepth) attachments.push_back(GL_DEPTH_ATTACHMENT);
+    if (depth && mDepth) attachments.push_back(GL_DEPTH_STENCIL_ATTACHMENT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, (mOptions.SmoothEdges ? mSampledFramebuffer : mFramebuffer).Name());
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLsizei>(attachments.size()), attachments.data());
 }

@@ -28,7 +28,7 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-GlObject Texture::Allocate(TextureFilter filter, TextureWrap wrap) const {
+GlObject Texture::Allocate(TextureFilter filter, TextureWrap wrap, unsigned format) const {
     const bool mipmapped = filter == TextureFilter::Mipmapped;
     const GLint magnify = filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint edge = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -36,7 +36,7 @@ GlObject Texture::Allocate(TextureFilter filter, TextureWrap wrap) const {
 
     GlObject texture(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, mWidth, mHeight);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, mWidth, mHeight);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edge);
@@ -72,7 +72,7 @@ void ImageTexture::Apply() {
 }
 
 void ImageTexture::Bind() {
-    if (!mTexture) mTexture = Allocate(mFilter, mWrap);
+    if (!mTexture) mTexture = Allocate(mFilter, mWrap, GL_RGBA8);
     glBindTexture(GL_TEXTURE_2D, mTexture.Name());
     if (mToUpload.Empty()) return;
 

@@ -32,8 +32,8 @@ public:
 protected:
     Texture(int width, int height) : mWidth(width), mHeight(height) {}
 
-    /// Makes the texture object, without contents, and leaves it bound.
-    GlObject Allocate(TextureFilter filter, TextureWrap wrap) const;
+    /// Makes the texture object, without contents, and leaves it bound. The format is the driver's number for it.
+    GlObject Allocate(TextureFilter filter, TextureWrap wrap, unsigned format) const;
 
 private:
     int mWidth;

@@ -1,5 +1,6 @@
 #include "engine/widgets/TextInput.h"
 
+#include "engine/host/Clipboard.h"
 #include "engine/scene/BehaviourType.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetCamera.h"
@@ -80,8 +81,13 @@ void TextInput::Press(Key key) {
     case Key::Delete:
         if (!selects) mMark = key == Key::Backspace ? before : after;
         return ReplaceSelection("");
+    case Key::Copy:
+    case Key::Cut:
+        if (selects) Clipboard::Set(Utf8::Encode(mValue.substr(before, after - before)));
+        if (key == Key::Cut) ReplaceSelection("");
+        return;
     case Key::Enter: SetFocus(false); return Submitted();
-    default: return;
+    case Key::Back: return;
     }
 }
 

@@ -6,8 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Widget.h"
+#include "presentation/background/VorLightProjection.h"
 
 namespace Vorlane {
 
@@ -21,8 +24,6 @@ const Vec3 StageFocus{0, 0.7f, 0};
 constexpr float StageFieldOfView = 20;
 constexpr float CloseFieldOfView = 60;
 constexpr float FitMargin = 1.12f;
-const Vec2 CanvasSize{1280, 720};
-constexpr float CanvasDepth = 2000;
 
 Bounds BoundsOf(SceneObject& subject) {
     std::optional<Bounds> all;
@@ -57,10 +58,13 @@ TemplateViewer::TemplateViewer(ViewOptions options) : mOptions(std::move(options
     Screen::Set(mOptions.Width, mOptions.Height);
     mSubject = Templates::Instantiate(mOptions.Template);
     mSubject->SetActive(true);
+    for (const std::string& path : mOptions.Shown)
+        mSubject->Find(path)->SetActive(true);
     for (const ViewOptions::Extra& extra : mOptions.Extras) {
         const Ref<SceneObject> object = Templates::Instantiate(extra.Template);
         object->SetLocalPosition(extra.Position);
         object->SetLocalRotation(Euler(0, extra.Yaw, 0) * object->LocalRotation());
+        mExtras.push_back(object);
     }
 }
 
@@ -68,6 +72,7 @@ Image TemplateViewer::TakePicture() {
     if (!mOptions.Clips.empty()) return TakeSheet();
     mScene.StepFor(std::max(mOptions.Time, Scene::FixedFrameTime));
     SetUpCamera();
+    CastShadows();
     mScene.Step(0, /*draw=*/true);
     if (mOptions.TimedFrames > 0) TimeFrames();
     return Display::ReadPixels();
@@ -121,23 +126,21 @@ std::vector<Ref<ClipState>> TemplateViewer::ChosenClips(Animator& animator) cons
 
 Framing TemplateViewer::ChooseFraming() const {
     if (mOptions.Camera != Framing::Auto) return mOptions.Camera;
-    if (Text::Lower(mOptions.Template).starts_with("background/")) return Framing::Stage;
-    return mSubject->Layer() == Layers::Default ? Framing::Fit : Framing::Canvas;
+    if (mSubject->Layer() != Layers::Default || mSubject->GetInChildren<Widget>(Among::All)) return Framing::Canvas;
+    return Text::Lower(mOptions.Template).starts_with("background/") ? Framing::Stage : Framing::Fit;
 }
 
 void TemplateViewer::SetUpCamera() {
     const Ref<Camera> own = mSubject->GetInChildren<Camera>();
     if (own && own->Running() && mOptions.Camera == Framing::Auto && !mOptions.Eye) return;
+    if (ChooseFraming() == Framing::Canvas && !mOptions.Eye) return ShowCanvas();
 
     mCamera = SceneObject::Create("ViewCamera")->Add<Camera>();
     mCamera->BackgroundColor = mOptions.Background;
     mCamera->Depth = std::numeric_limits<float>::max();
     if (mOptions.Eye) return Aim(*mOptions.Eye, mOptions.LookAt, CloseFieldOfView);
-    switch (ChooseFraming()) {
-    case Framing::Stage: return Aim(StageEye, StageFocus, StageFieldOfView);
-    case Framing::Canvas: return ShowCanvas();
-    default: return FitSubject();
-    }
+    if (ChooseFraming() == Framing::Stage) return Aim(StageEye, StageFocus, StageFieldOfView);
+    FitSubject();
 }
 
 void TemplateViewer::Aim(Vec3 eye, Vec3 at, float fieldOfView) {
@@ -159,10 +162,20 @@ void TemplateViewer::FitSubject() {
 }
 
 void TemplateViewer::ShowCanvas() {
-    mCamera->Orthographic = true;
-    mCamera->OrthographicSize = std::max(CanvasSize.y, CanvasSize.x / mCamera->Aspect()) / 2;
-    mCamera->NearClip = -CanvasDepth;
-    mCamera->FarClip = CanvasDepth;
+    const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    mSubject->SetParent(canvas);
+    mCamera = Templates::Instantiate("Kit/Camera", canvas)->Get<Camera>();
+    mCamera->Clear = CameraClear::Color;
+    mCamera->BackgroundColor = mOptions.Background;
+}
+
+void TemplateViewer::CastShadows() {
+    const Ref<VorLightProjection> projection = mSubject->Get<VorLightProjection>();
+    if (!projection || !mCamera) return;
+    RenderSystem::Get().MainCamera = mCamera;
+    projection->Init();
+    for (size_t slot = 0; slot < mExtras.size(); ++slot)
+        projection->SetSource(static_cast<VorLightProjection::Index>(slot), mExtras[slot]);
 }
 
 void TemplateViewer::TimeFrames() {

@@ -30,11 +30,14 @@ private:
     void Aim(Flint::Vec3 eye, Flint::Vec3 at, float fieldOfView);
     void FitSubject();
     void ShowCanvas();
+    /// On a background, the first seven other templates take its shadow slots.
+    void CastShadows();
     void TimeFrames();
 
     ViewOptions mOptions;
     Flint::Scene mScene;
     Flint::Ref<Flint::SceneObject> mSubject;
+    std::vector<Flint::Ref<Flint::SceneObject>> mExtras;
     Flint::Ref<Flint::Camera> mCamera;
     /// All the room that the subject takes while its clips play.
     std::optional<Flint::Bounds> mSweep;

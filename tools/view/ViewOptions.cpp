@@ -53,6 +53,7 @@ std::variant<ViewOptions, int> ViewOptions::FromCommandLine(int argc, char** arg
         ->allow_extra_args(false);
     AddParsed(app, "--clip", options.Clips, "NAME[,NAME...]: a sheet of these clips; NAME* takes all that begin so");
     app.add_option("--frames", options.ClipFrames, "Frames in each row of the sheet")->check(CLI::Range(1, 32));
+    app.add_option("--show", options.Shown, "The path of a child to switch on")->allow_extra_args(false);
     app.add_option("--timed", options.TimedFrames, "Draws this many frames first and prints what one costs");
     try {
         app.parse(argc, argv);

@@ -45,6 +45,8 @@ struct ViewOptions {
     /// With any, the picture is a sheet: a row for each clip, with this many frames from its start to its end.
     std::vector<std::string> Clips;
     int ClipFrames = 8;
+    /// Paths of children to switch on.
+    std::vector<std::string> Shown;
     /// Frames to draw and time before the picture is taken.
     int TimedFrames = 0;
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "app/model/VorAccount.h"
+
+#include "engine/host/services/GameServices.h"
+#include <map>
+
+namespace Vorlane {
+
+/// Who is signed in to the game services; all empty when nobody is.
+struct PlatformUserInfo {
+    /// Enough to log in to the account that it is bound to: never show or log it.
+    std::string Id;
+    std::string Name;
+    std::string Thumbnail;
+
+    Vorlane::UserInfo UserInfo() const { return {Name, Thumbnail}; }
+};
+
+/// The game's view of the platform's game services, in Vor::Platform for the whole run. This base is a device that has
+/// none.
+class VorPlatform {
+public:
+    /// Whether each achievement is completed, by its id with the services.
+    using AchievementStates = std::map<std::string, bool>;
+
+    virtual ~VorPlatform() = default;
+
+    static std::shared_ptr<VorPlatform> Create();
+
+    virtual void Init() {}
+    /// Whether the login should not even try to sign in.
+    virtual bool BypassLogin([[maybe_unused]] bool lastLoginFailed) { return false; }
+    /// Whether the login should go on after a failed sign-in.
+    virtual bool CheckLoginFailed() { return true; }
+    virtual void Login(std::function<void(bool)> onResult) { onResult(false); }
+    virtual void GetAuthCode(std::function<void(std::optional<std::string>)> callback) { callback(std::nullopt); }
+    virtual bool IsLogin() const { return false; }
+    virtual void Logout() {}
+    virtual PlatformUserInfo UserInfo() const { return {}; }
+    virtual void OpenAppPage() {}
+    virtual void LoadAchievements(std::function<void(std::optional<AchievementStates>)> callback) {
+        callback(std::nullopt);
+    }
+    virtual void ReportAchievement([[maybe_unused]] const std::string& achievementId, [[maybe_unused]] int percentage) {
+    }
+};
+
+/// The platform of a device with game services.
+class VorGooglePlay : public VorPlatform {
+public:
+    explicit VorGooglePlay(std::unique_ptr<GameServices> services) : mServices(std::move(services)) {}
+
+    /// Opens the services' own list of achievements.
+    static void ShowAchievementUI();
+
+    void Init() override;
+    void Login(std::function<void(bool)> onResult) override;
+    bool IsLogin() const override { return mServices->IsSignedIn(); }
+    void Logout() override { mServices->SignOut(); }
+    PlatformUserInfo UserInfo() const override;
+    void OpenAppPage() override;
+    /// Never answers while nobody is signed in.
+    void LoadAchievements(std::function<void(std::optional<AchievementStates>)> callback) override;
+    void ReportAchievement(const std::string& achievementId, int percentage) override;
+
+private:
+    std::unique_ptr<GameServices> mServices;
+};
+
+} // namespace Vorlane

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/DrawCall.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Stamp.h"
+
+#include <memory>
+#include <vector>
+
+namespace Flint {
+
+/// A camera's picture of its backdrop, with its depth. Scenery is most of a frame's cost and the camera mostly stands
+/// still, so from the second frame in which nothing about the backdrop has changed, one copy takes the place of drawing
+/// it. A camera that moves never pays for it.
+class BackdropCache {
+public:
+    /// All that decides the picture, besides the draws.
+    struct Setting {
+        Mat4 ViewProjection;
+        Rect Pixels;
+        Vec2 TargetSize;
+        Color Background;
+        Lighting Light;
+
+        bool operator==(const Setting&) const = default;
+    };
+
+    BackdropCache();
+    ~BackdropCache();
+
+    /// Fills the viewport in force with the background colour and `calls`. The target must have a depth buffer.
+    void Draw(const Setting& setting, std::span<const DrawCall> calls);
+
+private:
+    class Snapshot;
+
+    struct Item {
+        Stamp Geometry;
+        Stamp Look;
+        Mat4 Model;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    Setting mSetting;
+    std::vector<Item> mItems;
+    std::unique_ptr<Snapshot> mSnapshot;
+    bool mTaken = false;
+};
+
+} // namespace Flint

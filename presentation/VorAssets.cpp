@@ -1,0 +1,16 @@
+#include "presentation/VorAssets.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Material.h"
+#include "engine/scene/BehaviourType.h"
+
+namespace Vorlane {
+
+FLINT_REGISTER(VorAssets);
+
+void VorAssets::OnStart() {
+    for (const VorAudioAsset& sound : {UISound1, UISound2, BuzzSound, StageStart})
+        sound.Preload();
+}
+
+} // namespace Vorlane

@@ -1,0 +1,10 @@
+#include "presentation/figure/VorPartsCombiner.h"
+
+#include "engine/scene/BehaviourType.h"
+
+namespace Vorlane {
+
+FLINT_REGISTER(VorPartsCombiner);
+FLINT_REGISTER(VorPartsDesaturate);
+
+} // namespace Vorlane

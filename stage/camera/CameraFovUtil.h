@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Vorlane {
+
+/// Sits on the main camera. When it is created it widens the view for screens narrower than 16:9, so that the whole
+/// field always shows, and publishes the figures that depend on the screen's shape.
+class CameraFovUtil : public Behaviour {
+public:
+    static constexpr float DefaultVertFov = 20;
+    static constexpr float DefaultAspectRatio = 16.f / 9;
+
+    static inline float VertFov = DefaultVertFov;
+    static inline float AspectRatio = DefaultAspectRatio;
+    static inline float LengthScale = 1;
+    static inline float CharacterScale = 2.5f;
+
+    /// The vertical field of view that shows as much from side to side as `fov` does at 16:9.
+    static float AdjustFov(float fov);
+    static float UIWidthPixel();
+    static float UIHeightPixel();
+
+private:
+    void OnCreate() override;
+
+    FLINT_BEHAVIOUR(CameraFovUtil, Behaviour)
+};
+
+/// Keeps its object from rolling.
+class VorCameraStabilizer : public Behaviour {
+    void OnLateUpdate() override { Object().SetRotation(LookRotation(Object().Forward())); }
+
+    FLINT_BEHAVIOUR(VorCameraStabilizer, Behaviour)
+};
+
+} // namespace Vorlane

@@ -1,0 +1,46 @@
+#include "stage/camera/VorStageCamera.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/BehaviourType.h"
+#include "engine/widgets/Canvas.h"
+#include "foundation/engine/KSceneExtenstion.h"
+// HUD_INCLUDE
+
+namespace Vorlane {
+
+FLINT_REGISTER(VorStageCamera);
+
+void VorStageCamera::Init() {
+    mMainCamera = Object().Find<Camera>("MainCamera");
+    mSubCamera = Object().Find<Camera>("SubCamera");
+    // TODO(#10): the rigs over "CameraGuide1" and "CameraGuide2", and the effect on "PostProcess".
+}
+
+void VorStageCamera::ActivateSubCamera(bool activate, float fade) {
+    if (mSubCamera->Object().ActiveSelf() == activate) return;
+    mSubCamera->Object().SetActive(activate);
+    const Ref<SceneObject> bar /*BAR*/;
+
+    // An opening that is still under way must not outlast the closing that follows it.
+    StopAllRoutines();
+    KExtenstion::FloatLerp(this, activate ? 0 : mSplitRatio, activate ? mSplitRatio : 0, fade,
+                           [self = Ref(this), bar](float share) { self->SetSplit(share, bar); });
+}
+
+void VorStageCamera::SetSplit(float share, const Ref<SceneObject>& bar) {
+    mMainCamera->Viewport = {0, 0, 1 - share, 1};
+    mSubCamera->Viewport = {1 - share, 0, share, 1};
+    bar->SetLocalPosition({Canvas::Size().x * (0.5f - share), 0, 0});
+}
+
+void VorStageCamera::SetCinemaCamera(const Ref<Camera>& camera) {
+    if (camera) {
+        mMainCamActive = mMainCamera->Object().ActiveSelf();
+        mSubCamActive = mSubCamera->Object().ActiveSelf();
+        // TODO(#10): hand the camera to the post effect.
+    }
+    mMainCamera->Object().SetActive(!camera && mMainCamActive);
+    mSubCamera->Object().SetActive(!camera && mSubCamActive);
+}
+
+} // namespace Vorlane

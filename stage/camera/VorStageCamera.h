@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Flint {
+class Camera;
+}
+
+namespace Vorlane {
+
+class VorBulletTimeCamera;
+class VorBulletTimePP;
+
+/// The two cameras of the stage, in Vor::Camera for the whole run: the main one, and a second that timed actions open
+/// beside it. It also lends the screen to a cut-scene's camera.
+class VorStageCamera : public Behaviour {
+public:
+    void Init();
+
+    /// Opens or closes the split screen over `fade` seconds.
+    void ActivateSubCamera(bool activate, float fade);
+    /// An empty camera takes the screen back.
+    void SetCinemaCamera(const Ref<Camera>& camera);
+
+    const Ref<Camera>& MainCamera() const { return mMainCamera; }
+    const Ref<Camera>& SubCamera() const { return mSubCamera; }
+    const Ref<VorBulletTimePP>& PostProcess() const { return mPostProcess; }
+    VorBulletTimeCamera& MainBulletCamera() const { return *mMainBulletCamera; }
+    VorBulletTimeCamera& SubBulletCamera() const { return *mSubBulletCamera; }
+
+private:
+    /// The share of the screen's width that the open sub camera takes.
+    static constexpr float mSplitRatio = 0.5f;
+
+    void SetSplit(float share, const Ref<SceneObject>& bar);
+
+    Ref<Camera> mMainCamera;
+    Ref<Camera> mSubCamera;
+    Ref<VorBulletTimePP> mPostProcess;
+    std::shared_ptr<VorBulletTimeCamera> mMainBulletCamera;
+    std::shared_ptr<VorBulletTimeCamera> mSubBulletCamera;
+    bool mMainCamActive = true;
+    bool mSubCamActive = false;
+
+    FLINT_BEHAVIOUR(VorStageCamera, Behaviour)
+};
+
+} // namespace Vorlane

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Vorlane {
+
+/// Passes on the events of the clips that the animator on its object plays.
+class VorAnimEvent : public Behaviour {
+public:
+    Event<> OnDeadEvent;
+    Event<> OnFireEvent;
+    Event<int> OnSkillEvent;
+
+    void OnDead() const { OnDeadEvent(); }
+    void OnFire() const { OnFireEvent(); }
+    void OnSkill(int value) const { OnSkillEvent(value); }
+
+private:
+    void OnCreate() override;
+};
+
+} // namespace Vorlane

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/model/PlayerStat.h"
+#include "app/model/StageRecord.h"
+#include "engine/core/TextAsset.h"
+#include "presentation/audio/VorAudioAsset.h"
+#include "presentation/figure/VorColorTextureMap.h"
+#include "presentation/figure/VorMeshHelper.h"
+#include "stage/player/VorPlayerAnim.h"
+#include "stage/player/VorPlayerGun.h"
+#include "ui/framework/VorUIItemList.h"
+
+namespace Flint {
+class BoxCollider;
+}
+
+namespace Vorlane {
+
+class EmptyBehaviour;
+
+/// The behaviour on every hero's template. One of three initialisations decides what he is: the player of a stage, with
+/// stats, hearts and a touch box; a model on a screen; or the body of the rival gunman.
+class VorPlayer : public Behaviour {
+public:
+    VorAudioAsset DeathSound;
+    VorAudioAsset HitSound;
+    /// The material whose palette carries the part colours.
+    std::shared_ptr<Material> CustomizeMaterial;
+    Ref<SceneObject> LeftGunBone;
+    Ref<SceneObject> RightGunBone;
+    Ref<SceneObject> SkillGunBone;
+    Color EyeOpen = Color::White();
+    Color EyeClose = Color::Black();
+    /// Carries the eye glows and the crown.
+    Ref<SceneObject> EyeBaseBone;
+    std::vector<Vec3> EyeOffset;
+    Vec3 HatOffset;
+    Vec3 HatScale{1};
+    Vec3 HatRotation;
+    /// Makes way for a crown.
+    Ref<SceneObject> HatHideObj;
+    TextAsset GunMuzzleData;
+
+    /// A shape without a template gives the default hero.
+    static Ref<VorPlayer> Create(const std::string& shapeId);
+
+    void Init(VorStage& stage, const PlayerStat& stat, bool enableMuffler);
+    /// Without `partsColor` he wears the account's colours.
+    void InitForLobby(const Ref<SceneObject>& parentTm, Vec3 pos, bool enableMuffler, float idleFrontAngle,
+                      const PartColors* partsColor = nullptr);
+    void InitForEnemy(VorStage& stage);
+    void ClearForEnemy();
+    /// Destroys the whole character and what he has put on the HUD.
+    void Destroy();
+
+    /// The box belongs to the stage, and stays put while he moves.
+    void SetTouchBox(bool versusMode);
+    void DisableTouchBox();
+    bool CheckTouch(const Ray& ray) const;
+
+    /// One enemy shot reaches him; true when he had no heart left for it.
+    bool OnHit(Vec3 shooterPos);
+    /// Whether a miss or a shot at a civilian is forgiven. Outside bullet time that spends a charge.
+    bool HaveExemptionForShot();
+    void Revive();
+    void UpdateExemptionUI();
+    void UpdateHeartUI();
+
+    void EnableMuffler(bool value);
+    void EnableEyeGlow(bool value);
+    float GetEyeHeightDifference() const;
+    /// Without an asset, the crown that the account won last season, if any.
+    void EnableRankingCrown(std::optional<std::string> hatAsset = std::nullopt);
+    void RemoveRankingCrown();
+
+    /// A scripted move at his own time rate. It replaces a running one, whose `onFinish` then never comes.
+    void Dodge(Vec3 destPos, float duration, bool noRotate, Action onFinish = {});
+    void DodgeBySpeed(Vec3 destPos, float speed, bool noRotate, Action onFinish = {});
+    void CancelDodge();
+
+    const std::string& ShapeId() const { return mShapeId; }
+    const std::optional<std::string>& BaseShapeId() const { return mBaseShapeId; }
+    /// The hero, when this is one of his skins.
+    std::string GetBaseShapeId() const { return mBaseShapeId.value_or(mShapeId); }
+    SceneObject& Transform() const { return Object(); }
+    Vec3 Position() const { return Object().Position(); }
+    float Rotation() const { return Object().WorldEuler().y; }
+    PlayerStat& Stat() { return mStat; }
+    bool IsDead() const { return mDead; }
+    VorPlayerAnim& Anim() { return mAnim.value(); }
+    VorPlayerGun& AttachedGun() { return mGun.value(); }
+    VorColorTextureMap& ColorMap() { return mColorMap.value(); }
+    VorMeshHelper& MeshHelper();
+
+private:
+    void InitBody(const Ref<SceneObject>& parent);
+    void InitColors(const PartColors* partsColor);
+    void InitUI(SceneObject& hud);
+
+    std::string mShapeId;
+    std::optional<std::string> mBaseShapeId;
+    Ref<BoxCollider> mTouchBox;
+    std::optional<VorMeshHelper> mMeshes;
+    PlayerStat mStat;
+    bool mDead = false;
+    std::optional<VorPlayerAnim> mAnim;
+    Ref<SceneObject> mHeartUI;
+    VorUIItemList mHeartItems;
+    std::vector<Ref<SceneObject>> mExemptionUI;
+    std::optional<VorColorTextureMap> mColorMap;
+    std::optional<VorPlayerGun> mGun;
+    std::vector<Ref<SceneObject>> mEyeGlowEffect;
+    Ref<SceneObject> mHatObject;
+    Ref<EmptyBehaviour> mDodgeBehavior;
+
+    FLINT_BEHAVIOUR(VorPlayer, Behaviour, DeathSound, HitSound, CustomizeMaterial, LeftGunBone, RightGunBone,
+                    SkillGunBone, EyeOpen, EyeClose, EyeBaseBone, EyeOffset, HatOffset, HatScale, HatRotation,
+                    HatHideObj, GunMuzzleData)
+};
+
+} // namespace Vorlane

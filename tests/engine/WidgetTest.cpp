@@ -1,0 +1,330 @@
+#include "engine/core/Misses.h"
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/widgets/Anchor.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Tween.h"
+#include "engine/widgets/paint/SpriteSheets.h"
+#include "engine/widgets/text/Face.h"
+#include "tests/support/CanvasTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Flint {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Green{0, 255, 0, 255};
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Black{0, 0, 0, 255};
+
+/// Writes down the messages that its object gets.
+class Recorder : public Behaviour, public TouchListener {
+public:
+    explicit Recorder(std::vector<std::string>& log) : mLog(log) {}
+
+    void OnPress(bool down) override { Note(down ? "down" : "up"); }
+    void OnClick() override { Note("click"); }
+    void OnDoubleClick() override { Note("double"); }
+
+private:
+    void Note(std::string_view message) { mLog.push_back(fmt::format("{} {}", Object().Name(), message)); }
+
+    std::vector<std::string>& mLog;
+};
+
+class Widgets : public CanvasTest {
+protected:
+    void Record() {
+        for (const Ref<TouchArea>& area : mRoot->GetAllInChildren<TouchArea>())
+            area->Object().Add<Recorder>(mLog);
+    }
+
+    std::vector<std::string> Heard() { return std::exchange(mLog, {}); }
+
+    void Draw() {
+        mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+        mPicture = Display::ReadPixels();
+    }
+
+    Color32 PixelAt(float x, float y) const {
+        const Vec2 pixel = WidgetCamera::Current()->ToScreen({x, y});
+        return mPicture.At(int(pixel.x), int(pixel.y));
+    }
+
+    /// Ten rows of 100 in a view of 300; the first row's centre starts at y = 100.
+    void ShowList() {
+        std::string rows;
+        for (int i = 0; i < 10; ++i)
+            rows += fmt::format(R"(<object name="{}"><Sprite Name="Fill" Size="200 100"/><Button/></object>)", i);
+        Show(fmt::format(
+            R"(<object name="List"><ScrollView Size="200 300" Padding="0"/><object name="Grid"><Grid/>{}</object></object>)",
+            rows));
+        mRoot->Find<ScrollView>("List")->ResetPosition();
+        Record();
+    }
+
+    float Scrolled() { return mRoot->Find("List/Grid/0")->Position().y - 100; }
+
+    void Type(std::initializer_list<Keystroke> strokes) {
+        for (const Keystroke& stroke : strokes)
+            Input::PostKeystroke(stroke);
+        mScene.Step();
+    }
+
+    std::vector<std::string> mLog;
+    Image mPicture;
+};
+
+TEST_F(Widgets, OnlyTheTopMostAreaIsTouched) {
+    Show(R"(<object name="High"><Panel Depth="5"/><TouchArea Size="100"/></object>
+            <object name="Early"><TouchArea Size="400"/></object>
+            <object name="Late"><TouchArea Size="200"/></object>)");
+    Record();
+    for (const auto& [x, name] : {std::pair{0.f, "High"}, {80.f, "Late"}, {150.f, "Early"}}) {
+        Tap({x, 0});
+        EXPECT_THAT(Heard(),
+                    ElementsAre(name + std::string(" down"), name + std::string(" up"), name + std::string(" click")));
+    }
+
+    mRoot->Find<Panel>("High")->Alpha = 0;
+    mRoot->Find<TouchArea>("Late")->SetEnabled(false);
+    Tap({0, 0});
+    EXPECT_THAT(Heard(), ElementsAre("Early down", "Early up", "Early click", "Early double"));
+}
+
+TEST_F(Widgets, AButtonClicksOnlyWhenReleasedOverItWhileEnabled) {
+    Show(R"(<object name="B"><Sprite Name="Fill" Size="200 100"/><Button/></object>)");
+    const Ref<Button> button = mRoot->Find<Button>("B");
+    int clicks = 0;
+    button->Clicked.Add([&] { ++clicks; });
+
+    Drag({-50, 0}, {50, 0});
+    EXPECT_EQ(clicks, 1) << "a shaky finger still clicks";
+    Drag({0, 0}, {300, 0});
+    Finger(TouchPhase::Began, {});
+    Finger(TouchPhase::Cancelled, {});
+    button->SetInteractable(false);
+    Tap({});
+    EXPECT_EQ(clicks, 1);
+
+    button->SetInteractable(true);
+    button->Clicked.Add([&] { mRoot->Find("B")->Destroy(); });
+    Finger(TouchPhase::Began, {}, 1);
+    Tap({});
+    Finger(TouchPhase::Ended, {}, 1);
+    EXPECT_EQ(clicks, 2) << "two fingers make one click";
+}
+
+TEST_F(Widgets, APressedButtonDarkensAndMovesOntoItsShadow) {
+    Show(R"(<Sprite Name="Fill" Size="100" Shadow="10 -10" ShadowColor="#FF0000"/><Button/>)");
+    Draw();
+    EXPECT_EQ(PixelAt(55, -55), Red);
+    Finger(TouchPhase::Began, {});
+    Draw();
+    EXPECT_EQ(PixelAt(55, -55), (Color32{204, 204, 204, 255}));
+    EXPECT_EQ(PixelAt(-45, 45), Black);
+}
+
+TEST_F(Widgets, ADragFromAnItemScrollsTheListAndDoesNotClick) {
+    ShowList();
+    Drag({0, -100}, {0, 100});
+    EXPECT_THAT(Heard(), ElementsAre("2 down", "2 up"));
+    EXPECT_NEAR(Scrolled(), 200, 1);
+
+    Tap({0, -100});
+    EXPECT_THAT(Heard(), ElementsAre("4 down", "4 up", "4 click"));
+    Tap({0, 200});
+    EXPECT_THAT(Heard(), IsEmpty()) << "the row there is clipped away";
+    Draw();
+    EXPECT_EQ(PixelAt(0, 145), White);
+    EXPECT_EQ(PixelAt(0, 155), Black);
+}
+
+TEST_F(Widgets, AListCoastsAndStaysWithinItsEnds) {
+    ShowList();
+    Drag({0, 0}, {0, 60}, /*rest=*/0);
+    mScene.StepFor(2);
+    EXPECT_GT(Scrolled(), 150);
+
+    Drag({0, 140}, {0, -340});
+    EXPECT_LT(Scrolled(), -20);
+    mScene.StepFor(1);
+    EXPECT_NEAR(Scrolled(), 0, 0.1);
+
+    Input::PostWheel({0, -50}, Screen::Size() / 2.f);
+    mScene.StepFor(1);
+    EXPECT_NEAR(Scrolled(), 700, 0.1);
+}
+
+TEST_F(Widgets, AFieldIsEditedByCharacters) {
+    Show(R"(<Label Size="300 50"/><TextInput MaxLength="5" SelectAllOnFocus="true"/>)");
+    const Ref<TextInput> input = mRoot->Get<TextInput>();
+    input->SetValue("old");
+    input->Changed.Add([&] { mLog.push_back(input->Value()); });
+    input->Submitted.Add([&] { mLog.push_back("submitted"); });
+
+    Type({"deaf"});
+    Tap({});
+    EXPECT_TRUE(Input::TextField());
+    Type({"김철수", Key::Left, Key::Backspace, "a\nbcdef", Key::Home, Key::Backspace, Key::Delete});
+    EXPECT_THAT(Heard(), ElementsAre("김철수", "김수", "김abc수", "abc수"));
+
+    Input::PostComposition("にほ");
+    mScene.Step();
+    EXPECT_EQ(mRoot->Get<Label>()->Text, "にほabc수");
+    Type({"日", Key::Enter, "deaf"});
+    EXPECT_THAT(Heard(), ElementsAre("日abc수", "submitted"));
+    EXPECT_FALSE(Input::TextField());
+
+    Tap({});
+    Tap({0, 200});
+    EXPECT_FALSE(input->HasFocus());
+}
+
+TEST_F(Widgets, ASpriteFillsAlongASideOrRoundItsCentre) {
+    Show(R"(<Sprite Name="Fill" Size="200"/>)");
+    const Ref<Sprite> sprite = mRoot->Get<Sprite>();
+    // The quarters from the top right on, clockwise.
+    const std::tuple<FillDirection, float, std::string_view> cases[] = {
+        {FillDirection::Right, 0.5f, "..##"},         {FillDirection::Down, 0.5f, "#..#"},
+        {FillDirection::Clockwise, 0.25f, "#..."},    {FillDirection::Clockwise, 0.75f, "###."},
+        {FillDirection::Anticlockwise, 0.5f, "..##"}, {FillDirection::Anticlockwise, 0, "...."},
+    };
+    for (const auto& [towards, fill, expected] : cases) {
+        sprite->Towards = towards;
+        sprite->Fill = fill;
+        Draw();
+        std::string seen;
+        for (const Vec2 quarter : {Vec2(50, 50), Vec2(50, -50), Vec2(-50, -50), Vec2(-50, 50)})
+            seen += PixelAt(quarter.x, quarter.y) == White ? '#' : '.';
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(Widgets, AModelIsDrawnBetweenTheWidgetsAroundIt) {
+    Show(R"(<Sprite Name="Fill" Size="300" Tint="#FF0000"/>
+            <object name="Model" at="0 0 -300" scale="200" layer="UI"><MeshRenderer Materials="Unlit"/></object>
+            <object><Sprite Name="Fill" Size="100" Tint="#00FF00"/></object>)");
+    mRoot->Find<MeshRenderer>("Model")->SharedMesh = Mesh::Quad();
+    Draw();
+    EXPECT_EQ(PixelAt(125, 0), Red);
+    EXPECT_EQ(PixelAt(75, 0), White);
+    EXPECT_EQ(PixelAt(0, 0), Green);
+}
+
+TEST_F(Widgets, APanelIsOneDrawAndIsRebuiltOnlyWhenItChanged) {
+    Show(R"(<object name="A"><Panel/><use template="Kit/Gold" name="Gold"/><use template="Kit/ModeButton"/></object>
+            <object name="B"><Panel/><use template="Kit/Row"/></object>)");
+    Draw();
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
+    Draw();
+    EXPECT_EQ(WidgetCamera::Current()->RebuiltBatches(), 0);
+    mRoot->Find<Label>("A/Gold/Label")->Text = "1";
+    Draw();
+    EXPECT_EQ(WidgetCamera::Current()->RebuiltBatches(), 1);
+}
+
+TEST_F(Widgets, AnchorsKeepTheirDistanceFromTheEdge) {
+    Screen::Set(1024, 768);
+    Show(R"(<object name="A" at="-600 300"><Anchor To="TopLeft"/></object>)");
+    const Ref<SceneObject> clone = mRoot->Find("A")->Clone(mRoot);
+    EXPECT_EQ(clone->LocalPosition(), Vec3(-600, 420, 0));
+    clone->Get<Anchor>()->SetOffset({130, 0});
+    EXPECT_EQ(clone->LocalPosition(), Vec3(-470, 420, 0));
+}
+
+TEST_F(Widgets, ATweenPlaysAgainWhenItsObjectReturns) {
+    Show(
+        R"(<object name="A" active="false"><TweenPosition To="100 0" Delay="0.5" Duration="1" Ease="Linear"/></object>)");
+    const Ref<SceneObject> object = mRoot->Find("A");
+    for (int round = 0; round < 2; ++round) {
+        object->SetActive(true);
+        EXPECT_EQ(object->LocalPosition().x, 0);
+        mScene.StepFor(1);
+        EXPECT_NEAR(object->LocalPosition().x, 50, 0.1);
+        mScene.StepFor(1);
+        EXPECT_EQ(object->LocalPosition().x, 100);
+        object->SetActive(false);
+    }
+}
+
+TEST(Markup, BrokenTagsAndBytesShowAsText) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"[FF0000]a[-]b", U"ab"},    {"[FF00]a[-]", U"[FF00]a[-]"},       {"[GG0000]a", U"[GG0000]a"},
+        {"[-12345][", U"[-12345]["}, {"a\xFF[ff0000", U"a\uFFFD[ff0000"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_TRUE(ParseMarkup(text).Characters == shown) << text;
+
+    EXPECT_THAT(
+        ParseMarkup("[FF0000]a[00FF00]b[-]c[-]d").Colors,
+        ElementsAre(Color::FromHex(0xFF0000), Color::FromHex(0x00FF00), Color::FromHex(0xFF0000), std::nullopt));
+}
+
+/// The characters of each line, between "|".
+std::string Lines(std::string_view text, float width) {
+    const RichText rich = PlainText(text);
+    const TextLayout layout(rich, Fonts::Shared().Default(), {.FontSize = 10, .Box = {width, 0}, .Wrap = true});
+    std::string lines;
+    float baseline = layout.Glyphs().front().Origin.y;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (std::exchange(baseline, glyph.Origin.y) != glyph.Origin.y) lines += '|';
+        Utf8::Append(lines, rich.Characters[glyph.Character]);
+    }
+    return lines;
+}
+
+TEST(TextLayout, BreaksLinesAsEachScriptDoes) {
+    EXPECT_EQ(Lines("one two three\nfour", 45), "one two|three|four");
+    EXPECT_EQ(Lines("0000000000", 25), "0000|0000|00");
+    EXPECT_EQ(Lines("가나 다라마", 45), "가나|다라마");
+    EXPECT_EQ(Lines("日本語漢字。", 33), "日本語|漢字。");
+    EXPECT_EQ(Lines("日本語。漢字", 33), "日本|語。漢|字");
+}
+
+TEST(TextLayout, ShrinksIntoItsBoxAboutItsPivot) {
+    const TextLayout layout(PlainText("a rather long caption"), Fonts::Shared().Default(),
+                            {.FontSize = 40, .Box = {200, 0}, .Pivot = ShareOf(Pivot::TopRight)});
+    EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_NEAR(layout.Bounds().width, 190, 10);
+    EXPECT_EQ(layout.Bounds().Max(), Vec2());
+}
+
+TEST(Fonts, EachShowsEveryScript) {
+    for (const char* path : {"Font/NotoSans-Bold", "Font/NanumGothicBold", "Font/LogoTypeGothicCondense"}) {
+        for (const char32_t character : std::u32string_view(U"Aя김漢のก\uFFFD"))
+            EXPECT_TRUE(Font::Load(path)->FaceFor(character).Has(character)) << path << " " << uint32_t(character);
+    }
+    EXPECT_FALSE(Font::Load("Font/Other"));
+}
+
+TEST(SpriteSheets, EverySpriteShowsSomething) {
+    const SpriteSheets& sheets = SpriteSheets::Shared();
+    for (const auto& [name, drawing] : sheets.All())
+        EXPECT_TRUE(std::ranges::any_of(sheets.Rasterise(drawing, 48, 48).Pixels, &Color32::a)) << name;
+}
+
+TEST(SpriteSheets, TextBecomesShapesAndFaultsNameTheirLine) {
+    Content::Add(
+        "sheets/a.svg",
+        R"(<svg><symbol id="I" viewBox="0 0 40 40"><text x="20" y="38" font-size="50" text-anchor="middle" fill="#F00">I</text></symbol>
+        <symbol id="Loop" viewBox="0 0 1 1"><use href="#Loop"/></symbol></svg>)");
+    const SpriteSheets sheets("sheets");
+    const Image letter = sheets.Rasterise(*sheets.Find("I"), 40, 40);
+    EXPECT_EQ(letter.At(20, 20), Red);
+    EXPECT_EQ(letter.At(5, 20).a, 0);
+    EXPECT_THAT([&] { sheets.Rasterise(*sheets.Find("Loop"), 1, 1); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("a.svg:2")));
+}
+
+} // namespace
+} // namespace Flint
