@@ -118,8 +118,9 @@ TEST(Account, AnUpdateKeepsTheDevicesOwnFieldsAndAnEmptyReplyChangesNothing) {
 TEST(Packets, TravelUnderTheirFieldNames) {
     EXPECT_EQ(KJson::ToJson(C_StageRevival{"r"}), R"({"RunId":"r","ByAds":false,"RushShapeId":null})");
     const auto board = KJson::FromJson<S_LeaderBoard>(R"({"Seasons":[{"Rankers":{"Hard":[null,{"SeasonNum":2}]}}]})");
-    EXPECT_THAT(board->Seasons.at(0).Rankers.at(StageDifficulty::Hard),
-                ElementsAre(std::nullopt, testing::Optional(testing::Field(&RankItem::SeasonNum, 2))));
+    const auto& podium = board->Seasons.at(0).Rankers.at(StageDifficulty::Hard);
+    EXPECT_FALSE(podium.at(0));
+    EXPECT_EQ(podium.at(1)->SeasonNum, 2);
 }
 
 TEST(UserNameValidator, CleansAndCutsBetweenCharacters) {
