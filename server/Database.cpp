@@ -1,0 +1,81 @@
+#include "server/Database.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace Vorlane::Server {
+
+namespace {
+
+constexpr int LockPatienceMs = 5000;
+
+void Check(sqlite3* connection, int status) {
+    if (status != SQLITE_OK && status != SQLITE_ROW && status != SQLITE_DONE)
+        throw std::runtime_error(fmt::format("Database error: {}", sqlite3_errmsg(connection)));
+}
+
+/// The file holds account ids and session keys. SQLite would let everybody read it, but keeps the rights it finds.
+void CreatePrivately(const std::filesystem::path& file) {
+    if (const int created = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        created >= 0)
+        close(created);
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* connection, const char* sql) : mStatement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(connection, sqlite3_prepare_v2(connection, sql, -1, &prepared, nullptr));
+    mStatement.reset(prepared);
+}
+
+void Statement::Bind(int64_t value) {
+    Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_int64(mStatement.get(), ++mBound, value));
+}
+
+void Statement::Bind(std::string_view value) {
+    const char* text = value.empty() ? "" : value.data(); // a null pointer would bind NULL
+    Check(sqlite3_db_handle(mStatement.get()),
+          sqlite3_bind_text64(mStatement.get(), ++mBound, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+bool Statement::Next() {
+    const int status = sqlite3_step(mStatement.get());
+    Check(sqlite3_db_handle(mStatement.get()), status);
+    return status == SQLITE_ROW;
+}
+
+int Statement::Int(int column) const {
+    return sqlite3_column_int(mStatement.get(), column);
+}
+
+std::string Statement::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(mStatement.get(), column);
+    return {text, text + sqlite3_column_bytes(mStatement.get(), column)};
+}
+
+Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+    // An absolute path cannot be taken for one of SQLite's special names.
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    CreatePrivately(path);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(path.c_str(), &opened);
+    mConnection.reset(opened);
+    Check(opened, status);
+    sqlite3_busy_timeout(opened, LockPatienceMs);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+}
+
+void Database::RunScript(const char* sql) {
+    Check(mConnection.get(), sqlite3_exec(mConnection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Database::Transaction::~Transaction() {
+    sqlite3* connection = mDatabase.mConnection.get();
+    const bool stillOpen = sqlite3_get_autocommit(connection) == 0;
+    if (stillOpen) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace Vorlane::Server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/host/Clock.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Vorlane::Server {
+
+struct ServerOptions {
+    std::filesystem::path Database;
+    std::string Host = "127.0.0.1";
+    /// 0 takes a free one.
+    int Port = 0;
+    /// Without one there is no developer mode.
+    std::optional<int> DevCode;
+    /// Called from the server's threads. The host's clock is the one that tests set.
+    std::function<Flint::Clock::TimePoint()> Clock = Flint::Clock::Now;
+};
+
+/// The game server. It answers HTTP on threads of its own from its construction to its destruction, which makes it
+/// as usable inside a test as under `vorlane-server`. docs/server.md tells the rules that it plays by.
+class GameServer {
+public:
+    /// Throws when the datasheet has a fault, the database cannot be opened or the port is taken.
+    explicit GameServer(const ServerOptions& options);
+    ~GameServer();
+
+    int Port() const;
+    /// "HOST:PORT".
+    std::string Address() const;
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> mListener;
+};
+
+} // namespace Vorlane::Server
