@@ -93,6 +93,12 @@ void Animator::Start(ClipState& state) {
     mBlendLeft = mHasShown ? state.Source().blendIn : 0;
 }
 
+void Animator::StartNextIfIdle() {
+    if (IsPlaying() || mQueue.empty()) return;
+    Start(*mQueue.front());
+    mQueue.pop_front();
+}
+
 void Animator::Stop() {
     mQueue.clear();
     for (ClipState& state : mStates)
@@ -104,6 +110,7 @@ void Animator::Stop(std::string_view name) {
     if (!state) return;
     state->Stop();
     std::erase(mQueue, state);
+    StartNextIfIdle();
 }
 
 bool Animator::IsPlaying() const {
@@ -133,10 +140,7 @@ void Animator::Advance(float seconds) {
     for (ClipState& state : mStates) {
         if (state.Enabled && state.IsOver()) state.Stop();
     }
-    if (!IsPlaying() && !mQueue.empty()) {
-        Start(*mQueue.front());
-        mQueue.pop_front();
-    }
+    StartNextIfIdle();
     // Last, so that a handler finds the frame complete and may play whatever it likes.
     for (const ClipEvent& event : events)
         OnEvent(event);

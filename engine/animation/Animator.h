@@ -55,6 +55,7 @@ private:
 
     Ref<ClipState> Required(std::string_view name);
     void Start(ClipState& state);
+    void StartNextIfIdle();
     void Advance(float seconds);
     void Show(float strength);
 

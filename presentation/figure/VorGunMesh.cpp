@@ -8,6 +8,7 @@
 #include "presentation/EmptyBehaviour.h"
 #include "presentation/VorAssets.h"
 #include "stage/VorObjectPool.h"
+#include "stage/VorSceneData.h"
 #include "ui/framework/VorUIUtil.h"
 
 namespace Vorlane {
@@ -97,7 +98,7 @@ void VorGunMesh::OnUpdate() {
 }
 
 void VorGunMesh::LetLoose(SceneObject& pooled) const {
-    // TODO(#9): move it under the transient root with VorSceneDataExt::SetTransient.
+    VorSceneDataExt::SetTransient(pooled);
     pooled.SetLayerWithChildren(Object().Layer());
 }
 

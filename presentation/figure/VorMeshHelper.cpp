@@ -15,9 +15,6 @@ bool IsEffect(const SceneObject& object) {
 }
 
 std::shared_ptr<Material> ToTransparent(const Material& original) {
-    // A glow is see-through already, and would turn into a solid card.
-    if (original.Blend != BlendMode::Opaque) return original.Copy();
-
     const std::shared_ptr<Material> copy = Vor::Assets->TransparentMeshMat->Copy();
     for (const PropertyId colour : {Property::Tint, RimColor}) {
         if (original.HasProperty(colour)) copy->SetColor(colour, original.GetColor(colour));
@@ -43,14 +40,17 @@ void VorMeshHelper::UpdateRendererList() {
 
 VorMeshHelper::MaterialPair VorMeshHelper::MakePair(Renderer& renderer) const {
     MaterialPair pair{renderer, renderer.OwnMaterials()};
+    // A glow is see-through already and would turn into a solid card, so it is in both sets.
     for (const auto& original : pair.Original)
-        pair.Transparent.push_back(ToTransparent(*original));
+        pair.Transparent.push_back(original->Blend == BlendMode::Opaque ? ToTransparent(*original) : original);
     if (mUseTransparent) renderer.Materials = pair.Transparent;
     return pair;
 }
 
 void VorMeshHelper::Use(bool transparent) {
-    if (std::exchange(mUseTransparent, transparent) == transparent) return;
+    if (mUseTransparent == transparent) return;
+    if (!transparent) SetAlpha(1); // for what is in both sets
+    mUseTransparent = transparent;
     for (const MaterialPair& pair : mMaterialPairs) {
         if (pair.Renderer) pair.Renderer->Materials = transparent ? pair.Transparent : pair.Original;
     }

@@ -15,15 +15,17 @@ constexpr float SettleTime = 0.5f;
 constexpr float ShakeRampPerSecond = 3;
 /// Radians a second.
 constexpr float SidewaysShakeRate = 13, BackwardShakeRate = 7, RippleRate = 9;
-constexpr float RipplePerPoint = 0.36f, RippleStrength = 0.35f;
+constexpr float RipplePerPoint = 0.4f, RippleStrength = 0.3f;
 /// The sine of the bend from which the ribbon turns to lie flat in it.
 constexpr float SharpBend = 0.5f;
 constexpr float SideSmoothing = 0.2f;
+/// From this share of its length on, the ribbon narrows to this share of its width.
+constexpr float TaperStart = 0.7f, TipWidth = 0.25f;
 /// How far the edges are folded back from the spine, in widths.
 constexpr float EdgeFold = 1.f / 8;
 
-/// The scarf half glows, so that it stays red on its shaded side.
-const Vec4 GlowAndRim{0.55f, 0, 0, 0};
+/// The scarf glows, so that it stays red on its shaded side.
+const Vec4 GlowAndRim{0.7f, 0, 0, 0};
 
 const float ConeCos = std::cos(glm::radians(VorMuffler::ConeAngle));
 const float ConeSin = std::sin(glm::radians(VorMuffler::ConeAngle));
@@ -47,6 +49,7 @@ void VorMuffler::OnCreate() {
         mPos[i] = mPivot + mForward * (float(i) * Length / MufflerLength);
     mOld = mPos;
     Simulate(SettleTime);
+    mSide.fill(mSide[0]);
 
     for (int i = 0; i < Ribbon::RingSize; ++i) {
         MeshData& mesh = mMesh.Get()->Edit();
@@ -96,10 +99,11 @@ void VorMuffler::Simulate(float dt) {
 }
 
 void VorMuffler::Integrate() {
-    const Vec3 breeze = Object().TransformDirection(Breeze) * mScale;
+    const Vec3 breeze = Breeze * mScale;
     const float ripple = glm::length(breeze) * RippleStrength;
     for (int k = 1; k < MufflerLength; ++k) {
-        const float lift = ripple * std::sin(mBreezeTime * RippleRate - float(k) * RipplePerPoint);
+        const float freedom = float(k) / MufflerLength;
+        const float lift = ripple * freedom * std::sin(mBreezeTime * RippleRate - float(k) * RipplePerPoint);
         const Vec3 force = (breeze + Axis::Up * (lift - Gravity)) * mTimeRate + mShakeForce;
         const Vec3 velocity = mPos[k] - mOld[k];
         mOld[k] = mPos[k];
@@ -156,9 +160,11 @@ void VorMuffler::RebuildMesh() {
     const Vec3 fold = -mForward * (Width * mScale * EdgeFold);
     for (int k = 0; k < MufflerLength; ++k) {
         const int row = k * Columns;
-        mesh.Positions[row] = mPos[k] + fold - mSide[k];
+        const Vec3 side =
+            mSide[k] * glm::mix(1.f, TipWidth, glm::smoothstep(TaperStart, 1.f, float(k) / (MufflerLength - 1)));
+        mesh.Positions[row] = mPos[k] + fold - side;
         mesh.Positions[row + 1] = mPos[k];
-        mesh.Positions[row + 2] = mPos[k] + fold + mSide[k];
+        mesh.Positions[row + 2] = mPos[k] + fold + side;
         const Vec3 along = mPos[std::min(k + 1, MufflerLength - 1)] - mPos[std::max(k - 1, 0)];
         std::fill_n(mesh.Normals.begin() + row, Columns, Normalized(glm::cross(mSide[k], along), Axis::Up));
     }

@@ -26,7 +26,7 @@ public:
     float Width = 0.1f;
     float Damping = 0.5f;
     float Gravity = 2;
-    /// A rippling pull in the figure's own space, which keeps the scarf flying while he stands.
+    /// A rippling pull in a direction of the world, which keeps the scarf flying while he stands.
     Flint::Vec3 Breeze;
     /// Shown with the scarf, and shown without it.
     Flint::Ref<Flint::SceneObject> NeckPart;
