@@ -44,10 +44,7 @@ public:
                           GL_NEAREST);
     }
 
-    void Show() const {
-        Graphics::Clear(std::nullopt);
-        Graphics::Draw({.Geometry = Mesh::Quad().get(), .Look = mLook.get()});
-    }
+    void Show() const { Graphics::Draw({.Geometry = Mesh::Quad().get(), .Look = mLook.get()}); }
 
     const glm::ivec2 Size;
 

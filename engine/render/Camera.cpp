@@ -111,16 +111,15 @@ void Camera::DrawScene() {
     Graphics::SetTarget(Target);
     Graphics::SetViewport(pixels);
     Graphics::SetView(ViewMatrix(), ProjectionMatrix(), lighting);
-    if (Clear == CameraClear::Color) DrawBackground(draws, lighting);
-    draws.Draw(/*staleDepth=*/Clear == CameraClear::Depth);
-}
 
-void Camera::DrawBackground(DrawList& draws, const Lighting& lighting) {
     const Color background = lighting.Backdrop.value_or(BackgroundColor);
-    const bool hasDepth = !Target || Target->HasDepth();
-    const std::vector<DrawCall> backdrop = hasDepth ? draws.TakeBackdrop() : std::vector<DrawCall>();
-    if (backdrop.empty()) return Graphics::Clear(background);
-    mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), PixelRect(), TargetSize(), background, lighting}, backdrop);
+    const bool mayCover = Clear != CameraClear::Nothing && (!Target || Target->HasDepth());
+    const std::vector<DrawCall> backdrop = mayCover ? draws.TakeBackdrop() : std::vector<DrawCall>();
+    if (!backdrop.empty())
+        mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), pixels, TargetSize(), background, lighting}, backdrop);
+    else if (Clear == CameraClear::Color)
+        Graphics::Clear(background);
+    draws.Draw(/*staleDepth=*/Clear == CameraClear::Depth);
 }
 
 } // namespace Flint

@@ -7,7 +7,6 @@
 
 namespace Flint {
 
-class DrawList;
 class RenderTexture;
 
 BOOST_DEFINE_ENUM_CLASS(CameraClear, Color, Depth, Nothing)
@@ -81,7 +80,6 @@ private:
     Vec2 HalfExtent(float distance) const;
     Vec2 TargetSize() const;
     void DrawScene();
-    void DrawBackground(DrawList& draws, const Lighting& lighting);
 
     BackdropCache mBackdrop;
 

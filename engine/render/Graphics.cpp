@@ -70,8 +70,8 @@ void SetBlend(BlendMode mode) {
 void SetPipeline(const Material& material, bool mirrored) {
     SetBlend(material.Blend);
     Switch(GL_DEPTH_TEST, material.Depth != DepthMode::Off);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(material.Depth == DepthMode::Write || material.Depth == DepthMode::Surface);
+    glDepthFunc(material.Depth == DepthMode::Overwrite ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask(material.Depth != DepthMode::Test);
     Switch(GL_CULL_FACE, material.Cull != CullMode::None);
     glCullFace(material.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
     Switch(GL_STENCIL_TEST, material.Once);

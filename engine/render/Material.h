@@ -25,8 +25,10 @@ enum class DepthMode {
     Write,
     /// Like `Write`, drawn twice so that a see-through model shows its nearest surface only.
     Surface,
+    /// Covers whatever was drawn before; hides what is farther and drawn after.
+    Overwrite,
 };
-BOOST_DESCRIBE_ENUM(DepthMode, Off, Test, Write, Surface)
+BOOST_DESCRIBE_ENUM(DepthMode, Off, Test, Write, Surface, Overwrite)
 
 /// Lower queues are drawn first: up to `LastOpaque` from near to far, after it from far to near.
 namespace RenderQueue {
@@ -76,7 +78,8 @@ public:
     BlendMode Blend = BlendMode::Opaque;
     DepthMode Depth = DepthMode::Write;
     CullMode Cull = CullMode::Back;
-    /// Materials that say so draw each pixel only once between them, so that overlapping shadows darken it once.
+    /// For the backdrop: materials that say so draw each pixel only once between them, so that overlapping shadows
+    /// darken it once.
     bool Once = false;
 
 private:

@@ -208,6 +208,34 @@ void main() {
     EXPECT_THAT(PixelAt(16, -16), Shows(Black));
 }
 
+TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
+    const Ref<MeshRenderer> wall = AddSquare(Red);
+    wall->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    wall->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+    AddSquare(Blue, {0, 0, 9}, 60)->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+    AddSquare(Green, {8, 0, 1}, 8);
+    const auto settle = [&] {
+        PixelAt(0, 0);
+        PixelAt(0, 0);
+    };
+    settle();
+    EXPECT_THAT(PixelAt(6, 0), Shows(Red));
+    EXPECT_THAT(PixelAt(10, 0), Shows(Green));
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
+
+    const std::pair<Action, Color> changes[] = {
+        {[&] { wall->OwnMaterial().SetColor(Property::Tint, Black); }, Black},
+        {[&] { wall->Object().SetPosition({0, 16, 0}); }, Blue},
+        {[&] { mCamera->Object().SetPosition({0, 16, -50}); }, Black},
+        {[&] { wall->SharedMesh->Edit().Clear(); }, Blue},
+    };
+    for (const auto& [change, color] : changes) {
+        settle();
+        change();
+        EXPECT_THAT(PixelAt(0, 0), Shows(color));
+    }
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsLivingRenderersIntoTheViewportInForce) {
     const Ref<MeshRenderer> doomed = AddSquare(Red, {}, 2);
     CommandBuffer commands;
