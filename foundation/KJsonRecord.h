@@ -128,10 +128,10 @@ void ReadMember(std::string_view name, const KJsonValue& json, T& value) {
     }
 }
 
-/// Whoever walks a table uses its rows without looking, so a null row is an error.
+/// Whoever walks a table uses its shared rows without looking, so a null one is an error.
 template <class T>
 const KJsonValue& NonNullRow(const KJsonValue& json) {
-    if (KNullable<T> && json.IsNull()) throw KFormatError("A row is null");
+    if (KShared<T> && json.IsNull()) throw KFormatError("A row is null");
     return json;
 }
 

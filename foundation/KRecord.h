@@ -24,8 +24,10 @@ template <class T>
 concept KMap = std::is_same_v<T, KOrderedMap<typename T::key_type, typename T::mapped_type>>;
 
 template <class T>
-concept KNullable = std::is_same_v<T, std::optional<typename T::value_type>> ||
-                    std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+concept KShared = std::is_same_v<T, std::shared_ptr<typename T::element_type>>;
+
+template <class T>
+concept KNullable = KShared<T> || std::is_same_v<T, std::optional<typename T::value_type>>;
 
 /// Calls `visit(name, field)` for each field in the order of the list, those of a base first.
 template <class T, class Visitor>

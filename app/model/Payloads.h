@@ -70,7 +70,8 @@ BOOST_DESCRIBE_STRUCT(RankItem, (), (User, Record, SeasonNum))
 struct SeasonData {
     int SeasonNum = 0;
     int FinishTime = 0;
-    KestLib::KOrderedMap<StageDifficulty, std::vector<std::shared_ptr<RankItem>>> Rankers; ///< The best first.
+    KestLib::KOrderedMap<StageDifficulty, std::vector<std::optional<RankItem>>>
+        Rankers; ///< By place, which may be empty.
 };
 BOOST_DESCRIBE_STRUCT(SeasonData, (), (SeasonNum, FinishTime, Rankers))
 

@@ -24,13 +24,13 @@ struct VorGameData {
         int addSkillCount = 0;
         int addSkillRecovery = 0;
         int addGoldBonus = 0; ///< Percent.
-        int addExemption = 0; ///< Enemy shots that cost no heart.
+        int addExemption = 0; ///< Misses and hits on civilians that go unpunished.
         int addBulletTimeDuration = 0;
         int addBulletTimeCount = 0;
         int addHeart = 0;
         bool npcNoSkillShot = false;  ///< The skill shot passes over civilians.
         int npcRatioDown = 0;         ///< Hundredths off the chance of a civilian.
-        bool bulletExemption = false; ///< Enemy shots cost nothing in bullet time.
+        bool bulletExemption = false; ///< Every miss is covered in bullet time.
         int addPointBonus = 0;
         int slowEnemy = 0; ///< Percent added to the enemies' time to fire.
     };

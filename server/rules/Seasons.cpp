@@ -65,7 +65,7 @@ std::vector<SeasonData> RecentSeasons(Store& store) {
         for (const StageDifficulty difficulty : Ranking::Difficulties) {
             auto& podium = data.Rankers[difficulty];
             for (const BoardRow& row : store.BoardRows({season.Num, difficulty}, 1, PodiumSize))
-                podium.push_back(row.Entry.Item);
+                podium.push_back(*row.Entry.Item);
         }
     }
     return seasons;

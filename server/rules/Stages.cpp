@@ -160,7 +160,9 @@ S_StageResult FinishStory(Request& request, const Run& run, const C_StageResult&
     StageRecord record = FiguresOf(result.Record);
     record.Point = std::max(record.Point, 1); // the story screen locks a stage whose record has no points
 
-    reply.FirstClear = request.Account().SetStageRecord(StageOf(run), record, reply.IsNewRecord);
+    const StageRecord best = request.Account().GetStageRecord(StageOf(run));
+    const bool justFewerPoints = record.GetGrade() == best.GetGrade() && record.Point < best.Point;
+    if (!justFewerPoints) reply.FirstClear = request.Account().SetStageRecord(StageOf(run), record, reply.IsNewRecord);
     reply.GoldInfo = GoldForPoints(request.Data.StageMode_PointExchange, stage->difficulty, result.Record.Point,
                                    run.Info.GoldBonusStat);
     reply.GoldInfo.FirstClearGold = reply.FirstClear ? stage->firstClearGold : 0;
