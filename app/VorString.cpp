@@ -8,6 +8,7 @@
 #include "engine/widgets/text/Fonts.h"
 #include "foundation/KUtil.h"
 #include "presentation/VorAssets.h"
+#include "ui/framework/VorUIManager.h"
 
 namespace Vorlane {
 namespace {
@@ -70,7 +71,7 @@ void VorString::ChangeLanguage(const std::string& lang) {
     Vor::LocalData->Language = lang;
     if (!mTable) return;
     mTable->SetLanguage(lang);
-    // RELOCALIZE
+    Vor::UIManager->ReapplyLocalization();
 }
 
 void VorString::LoadFont(std::string_view lang) {

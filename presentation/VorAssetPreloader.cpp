@@ -2,6 +2,7 @@
 
 #include "app/VorContext.h"
 #include "app/dev/VorDebug.h"
+#include "combat/enemies/VorEnemy.h"
 #include "presentation/VorAssets.h"
 
 namespace Vorlane {
@@ -17,7 +18,11 @@ std::vector<VorAudioAsset> VorAssetPreloader::GetAudioList() {
                              "UI/Sound_UI_Button_Upgrade", "UI/Sound_UI_Result_ClearImpact"}) {
         sounds.push_back(VorAudioAsset::Load(path));
     }
-    // TODO(#9): the sounds of the three common enemies.
+    using enum VorObjectPool::Type;
+    for (const auto type : {Enemy_Speed, Enemy_Balance, Enemy_Tanker}) {
+        const VorEnemy& enemy = *Vor::ObjectPool->GetPrefab(type)->Get<VorEnemy>();
+        sounds.insert(sounds.end(), {enemy.AppearSound, enemy.ShotSound, enemy.DeathSound, enemy.HitSound});
+    }
     return sounds;
 }
 

@@ -1,7 +1,6 @@
 #include "stage/VorObjectPool.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/Templates.h"
 
 namespace Vorlane {
 namespace {
@@ -55,8 +54,7 @@ constexpr Entry Entries[] = {
 
 VorObjectPool::VorObjectPool() : KGameObjectPool(CreatePool()) {
     for (const Entry& entry : Entries) {
-        // TODO(#9): drop this test once every template is there.
-        if (Templates::Exists(entry.path)) SetPrefab(entry.type, entry.path, entry.container);
+        SetPrefab(entry.type, entry.path, entry.container);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "stage/VorStage.h"
 
+#include "app/VorString.h"
 #include "app/dev/VorDebug.h"
 #include "app/model/VorGameDataExtention.h"
-#include "app/VorString.h"
 #include "app/storage/VorUtil.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
@@ -98,7 +98,8 @@ void VorStage::CreatePlayer(const PlayerStat& stat) {
     mPlayer = VorPlayer::Create(mStartInfo.ShapeId);
     mPlayer->Init(*this, stat, Vor::Account->HaveMuffler());
     mPlayer->EnableRankingCrown();
-    mPlayer->AttachedGun().Attach(Vor::Account->GetInvenGunData(*Vor::GameData, mStartInfo.GunKey, /*defaultIfNotExist=*/true));
+    mPlayer->AttachedGun().Attach(
+        Vor::Account->GetInvenGunData(*Vor::GameData, mStartInfo.GunKey, /*defaultIfNotExist=*/true));
 }
 
 void VorStage::InitBackground() {
@@ -149,14 +150,16 @@ void VorStage::ShowShootingModeIntro() {
     constexpr float PlatesUpSeconds = 3.5f, FlightSeconds = 3;
 
     std::vector<EnemyType> plates(mSpawnList->MaxCount());
-    for (EnemyType& type : plates) type = EnemyType(KRandom::RandInt(0, PlateKinds));
+    for (EnemyType& type : plates)
+        type = EnemyType(KRandom::RandInt(0, PlateKinds));
     mSpawner->SpawnEnemies(plates);
     for (const Ref<VorEnemy>& plate : mSpawnList->EnemyList()) {
         plate->ClearAttachedUI();
         plate->Tick(0);
     }
     KExtenstion::DelayedCall(this, PlatesUpSeconds, [self = Ref(this)] {
-        for (const Ref<VorEnemy>& plate : self->mSpawnList->EnemyList()) plate->DeathOnStageClear();
+        for (const Ref<VorEnemy>& plate : self->mSpawnList->EnemyList())
+            plate->DeathOnStageClear();
     });
 
     if (const Ref<Animator> flight = Camera::Main()->Object().Get<Animator>()) {
@@ -209,7 +212,7 @@ void VorStage::Pause() {
     if (mFinished || mPaused || mFreezeByGuide) return;
     ++mPlayLog.Paused;
     SetPaused(true);
-    mPauseDialog = VorPopupUI::Show(VorPopupUI::PopupType::PauseDialog);
+    mPauseDialog = VorPopupUI::Show(PopupType::PauseDialog);
 }
 
 void VorStage::Resume() {
@@ -328,7 +331,8 @@ void VorStage::ClearStage() {
 
 /// Effects that are still playing, and NPCs that have left their slots but are still fading.
 void VorStage::ReleaseLeftovers() {
-    for (const Ref<SceneObject>& effect : std::vector(mRunningEffects)) ReleaseEffect(effect);
+    for (const Ref<SceneObject>& effect : std::vector(mRunningEffects))
+        ReleaseEffect(effect);
     for (const Ref<SceneObject>& npc : VorSceneData::NpcContainer->Children()) {
         if (Vor::ObjectPool->IsAcquired(npc)) npc->Get<VorNpcBase>()->Release();
     }

@@ -26,9 +26,10 @@ class VorStageStat;
 class VorStageTime;
 class VorTimeActionBase;
 
-/// One run of one stage, from the server's start reply until the player leaves; Vor::Stage holds it meanwhile. It builds
-/// the run's parts, steps them in a fixed order, and turns shots into hits. The parts live as long as this behaviour, to
-/// the end of the frame in which the run is cleared, so they keep plain references to it and to each other.
+/// One run of one stage, from the server's start reply until the player leaves; Vor::Stage holds it meanwhile. It
+/// builds the run's parts, steps them in a fixed order, and turns shots into hits. The parts live as long as this
+/// behaviour, to the end of the frame in which the run is cleared, so they keep plain references to it and to each
+/// other.
 class VorStage : public Behaviour {
 public:
     static constexpr float StartDelaySec = 5;

@@ -59,7 +59,8 @@ Routine VorStageFinish::ProcessFinish() {
     if (mPlayerKiller) {
         co_await PlayDeath();
         ShowRevivalPopup();
-        while (!mRevived.has_value()) co_await NextFrame();
+        while (!mRevived.has_value())
+            co_await NextFrame();
         if (*mRevived) co_return DoRevive();
         SendStageResult();
     } else {
@@ -67,7 +68,8 @@ Routine VorStageFinish::ProcessFinish() {
         co_await PlayEnding();
     }
 
-    while (!mStageResultReceived) co_await Seconds(ReplyPollSeconds);
+    while (!mStageResultReceived)
+        co_await Seconds(ReplyPollSeconds);
     ShowResult();
 }
 
@@ -93,7 +95,8 @@ void VorStageFinish::KillRemainEnemies(const Ref<VorEnemy>& exceptEnemy) const {
     for (const Ref<VorEnemy>& enemy : mStage->SpawnList().EnemyList()) {
         if (enemy != exceptEnemy && !enemy->Finished()) enemy->DeathOnStageClear();
     }
-    for (const Ref<VorCivilian>& civilian : mStage->SpawnList().CivilianList()) mStage->Spawner().Despawn(*civilian);
+    for (const Ref<VorCivilian>& civilian : mStage->SpawnList().CivilianList())
+        mStage->Spawner().Despawn(*civilian);
 }
 
 void VorStageFinish::FinishSlow(float slowTime, bool playerSlow) {
@@ -169,7 +172,7 @@ void VorStageFinish::ShowRevivalPopup() {
     if (mStage->StageId().Type() == StageType::Rush && ShowContinuePopup()) return;
     const int price = VorGameDataExtention::GetRebirthGold(*Vor::GameData, mStage->StageId());
     if (price == 0) return Decline();
-    VorPopupUI::Show(VorPopupUI::PopupType::Revival)
+    VorPopupUI::Show(PopupType::Revival)
         ->SetRevival(price, Vor::Account->TotalGold, Bind(this, &VorStageFinish::OnRevivalButton));
 }
 
@@ -188,7 +191,7 @@ bool VorStageFinish::ShowContinuePopup() {
     for (int index = 0; index < skins.PCCount(); ++index) {
         const std::string hero = skins.GetBaseSkin(index).value();
         if (!Vor::Account->HaveShape(*Vor::GameData, hero) || KExtenstion::Contains(used, hero)) continue;
-        VorPopupUI::Show(VorPopupUI::PopupType::Continue)
+        VorPopupUI::Show(PopupType::Continue)
             ->SetContinue(used, skins, skins.GetRecentSkin(index), Bind(this, &VorStageFinish::OnContinueAnswer));
         return true;
     }
@@ -196,15 +199,15 @@ bool VorStageFinish::ShowContinuePopup() {
     return rush->Revived;
 }
 
-void VorStageFinish::OnContinueAnswer(const std::optional<std::string>& shapeId) {
-    shapeId ? SendRevival({.RunId = mStage->RunId(), .RushShapeId = shapeId}) : Decline();
+void VorStageFinish::OnContinueAnswer(const std::string& shapeId) {
+    shapeId.empty() ? Decline() : SendRevival({.RunId = mStage->RunId(), .RushShapeId = shapeId});
 }
 
-void VorStageFinish::OnRevivalButton(VorPopupUI::RevivalResult type) {
+void VorStageFinish::OnRevivalButton(RevivalResult type) {
     switch (type) {
-    case VorPopupUI::RevivalResult::Nope: return Decline();
-    case VorPopupUI::RevivalResult::ByGold: return SendRevival({.RunId = mStage->RunId()});
-    case VorPopupUI::RevivalResult::ByAds:
+    case RevivalResult::Nope: return Decline();
+    case RevivalResult::ByGold: return SendRevival({.RunId = mStage->RunId()});
+    case RevivalResult::ByAds:
         return VorAdvertisement::StartAds(AdvertiseZone::stage_revive, Bind(this, &VorStageFinish::OnRevivalAd));
     }
 }
@@ -234,7 +237,8 @@ void VorStageFinish::OnStageRevivalError(int error) {
 }
 
 void VorStageFinish::DoRevive() const {
-    for (const Ref<VorEnemy>& enemy : mStage->SpawnList().EnemyList()) enemy->OnPlayerRevived();
+    for (const Ref<VorEnemy>& enemy : mStage->SpawnList().EnemyList())
+        enemy->OnPlayerRevived();
     mStage->Revive(mRevivedShapeId, mRevivedShapeStat);
 }
 

@@ -35,8 +35,8 @@ private:
     void ShowRevivalPopup();
     /// False when the usual revival may be offered instead.
     bool ShowContinuePopup();
-    void OnContinueAnswer(const std::optional<std::string>& shapeId);
-    void OnRevivalButton(VorPopupUI::RevivalResult type);
+    void OnContinueAnswer(const std::string& shapeId);
+    void OnRevivalButton(RevivalResult type);
     void OnRevivalAd(bool watched);
     void SendRevival(const C_StageRevival& request);
     void OnStageRevivalSuccess(S_StageRevival& pkt);

@@ -149,7 +149,7 @@ Vec3 VorStage::TouchToFloor(Vec2 touchPos) const {
 
 void VorStage::PlayHitEffect(Vec2 viewportPos, const Ref<VorNpcBase>& hitNpc, bool playerHit) {
     const Ref<VorGunMesh> gun = mPlayer->AttachedGun().GetLeftGun();
-    const Ref<SceneObject> effect = playerHit                 ? Vor::ObjectPool->Acquire(PoolType::Effect_HitEffectByEnemy)
+    const Ref<SceneObject> effect = playerHit ? Vor::ObjectPool->Acquire(PoolType::Effect_HitEffectByEnemy)
                                     : gun && gun->HitEffect ? Vor::ObjectPool->AcquireFromPrefab(gun->HitEffect)
                                                             : Vor::ObjectPool->Acquire(PoolType::Effect_HitEffect);
     mHudUI->SetUIViewportPos(*effect, viewportPos);
@@ -166,7 +166,8 @@ void VorStage::PlayGunSound(const VorAudioAsset& audio) {
 }
 
 void VorStage::PlaySkillEffect(bool shootLeft, int atk, Vec3 playerPos) {
-    const int type = std::min(int(PoolType::Effect_SkillBullet1) + std::max(atk, 0), int(PoolType::Effect_SkillBullet4));
+    const int type =
+        std::min(int(PoolType::Effect_SkillBullet1) + std::max(atk, 0), int(PoolType::Effect_SkillBullet4));
     for (const int slot : SlotsOfSide(shootLeft)) {
         const Ref<SceneObject> bullet = Vor::ObjectPool->Acquire(type, VorSceneData::Transient);
         bullet->SetPosition(ChestAbove(playerPos));

@@ -4,8 +4,8 @@
 
 namespace Vorlane {
 
-/// The one way into a run: it asks the server for it and, on the reply, swaps the lobby for the stage. Any failure leads
-/// back to the lobby.
+/// The one way into a run: it asks the server for it and, on the reply, swaps the lobby for the stage. Any failure
+/// leads back to the lobby.
 class VorStageStarter {
 public:
     /// What is left empty takes its default. Nothing while another start is pending.

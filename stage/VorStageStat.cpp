@@ -130,7 +130,8 @@ void VorStageStat::ResetChainKillScale() const {
 }
 
 void VorStageStat::Pulse() const {
-    for (const auto& scaler : {mPointScaler, mChainImageScaler, mChainCountScaler}) scaler->Tick();
+    for (const auto& scaler : {mPointScaler, mChainImageScaler, mChainCountScaler})
+        scaler->Tick();
 }
 
 void VorStageStat::UpdateUI() {

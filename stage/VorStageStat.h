@@ -13,8 +13,9 @@ namespace Vorlane {
 class VorEnemy;
 class VorTickScaler;
 
-/// The score of one run: points, the chain of kills with the bonus that it earns, and the counts that the result reports.
-/// It draws them on the HUD, except that bullet time freezes the display and then feeds it the replay's figures.
+/// The score of one run: points, the chain of kills with the bonus that it earns, and the counts that the result
+/// reports. It draws them on the HUD, except that bullet time freezes the display and then feeds it the replay's
+/// figures.
 class VorStageStat {
 public:
     int HostageRescue = 0;

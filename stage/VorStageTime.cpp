@@ -21,7 +21,8 @@ int LimitOf(const VorStage& stage) {
     switch (stage.StageId().Type()) {
     case StageType::Mission: return stage.MissionData()->endTime;
     case StageType::Rush: return stage.RushData()->endTime;
-    case StageType::Staging: return VorGameDataExtention::GetStageData(*Vor::GameData, stage.StageId().Index())->endTime;
+    case StageType::Staging:
+        return VorGameDataExtention::GetStageData(*Vor::GameData, stage.StageId().Index())->endTime;
     default: return VorStageTime::NoLimit;
     }
 }
@@ -29,7 +30,9 @@ int LimitOf(const VorStage& stage) {
 } // namespace
 
 VorStageTime::VorStageTime(VorStage& stage)
-    : mStage(stage), mStageEndTime(LimitOf(stage)), mTimeLimited(mStageEndTime < NoLimit),
+    : mStage(stage),
+      mStageEndTime(LimitOf(stage)),
+      mTimeLimited(mStageEndTime < NoLimit),
       mTimeUI(stage.Hud().Object().Find<Label>("Top_Info/Time/Label")) {
     if (mTimeLimited && VorDevSwitches::ShortStage) mStageEndTime = ShortStageSeconds;
     mTimeUI->Tint = Color::White();

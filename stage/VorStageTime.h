@@ -8,8 +8,8 @@ class Label;
 
 namespace Vorlane {
 
-/// The stage's two clocks, and the HUD's. Play time counts towards the limit and stands still whenever the player cannot
-/// play; total time always runs.
+/// The stage's two clocks, and the HUD's. Play time counts towards the limit and stands still whenever the player
+/// cannot play; total time always runs.
 class VorStageTime {
 public:
     /// The label swells and reddens through this many last seconds.

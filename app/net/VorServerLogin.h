@@ -17,8 +17,6 @@ public:
     static bool StartLogin(SuccessHandler onSuccess, VorServerComm::ErrorHandler onError, bool confirmOverride);
     /// Makes the local data that of the reply's account, starting it afresh when it was another's.
     static void SetAccountId(const S_Login& pkt);
-    /// Forgets an attempt whose scene has ended.
-    static void Abandon() { mActiveLogin.reset(); }
 
 private:
     void Start();

@@ -3,6 +3,11 @@
 #include "engine/scene/Templates.h"
 #include "presentation/background/VorBgBase.h"
 #include "presentation/background/VorLightProjection.h"
+#include "stage/VorSceneData.h"
+#include "stage/VorStage.h"
+#include "stage/camera/CameraFovUtil.h"
+#include "stage/player/VorPlayer.h"
+#include "stage/spawning/VorSpawnList.h"
 
 namespace Vorlane {
 
@@ -26,7 +31,20 @@ void MoveMainCameraTo(const Camera& marker) {
     main.Object().SetRotation(marker.Object().Rotation());
     main.NearClip = marker.NearClip;
     main.FarClip = marker.FarClip;
-    main.FieldOfView = marker.FieldOfView; // TODO(#9): through CameraFovUtil::AdjustFov.
+    main.FieldOfView = CameraFovUtil::AdjustFov(marker.FieldOfView);
+}
+
+void ApplyLayout(const BackgroundMarkers& markers, VorStage& stage) {
+    if (!markers.SpawnPoints.empty()) {
+        VorSceneData::OverrideSpawnPoints(markers.SpawnPoints);
+        VorSceneData::OverrideSpawnScales(markers.SpawnScales);
+        stage.SpawnList().SetMaxCount(int(markers.SpawnPoints.size()));
+    }
+    if (!markers.OutsidePoints.empty()) VorSceneData::OverrideOutsidePoints(markers.OutsidePoints);
+    if (markers.PlayerPos) {
+        VorSceneData::OverridePlayerPos(*markers.PlayerPos);
+        stage.Player()->Object().SetPosition(*markers.PlayerPos);
+    }
 }
 
 } // namespace
@@ -62,7 +80,7 @@ void VorBackground::Load(const Ref<SceneObject>& bgObj) {
     mLightProjection = mBgInst->GetLightProjection();
     if (mLightProjection) mLightProjection->Init();
     OverrideScenePosition();
-    // TODO(#9): SetPlayer(mStage->Player()).
+    if (mStage) SetPlayer(mStage->Player());
 }
 
 void VorBackground::OverrideScenePosition() {
@@ -71,10 +89,7 @@ void VorBackground::OverrideScenePosition() {
 
     const BackgroundMarkers markers = BackgroundMarkers::Read(*dummies);
     if (markers.View) MoveMainCameraTo(*markers.View);
-    // TODO(#9): hand the rest of the markers on.
-    //  - With any SpawnPoints: VorSceneData::OverrideSpawnPoints and OverrideSpawnScales, the spawn list's SetMaxCount.
-    //  - Always: VorSceneData::OverrideOutsidePoints.
-    //  - With a PlayerPos: VorSceneData::OverridePlayerPos, and move the stage's player there.
+    if (mStage) ApplyLayout(markers, *mStage);
     Remove(*dummies);
 }
 

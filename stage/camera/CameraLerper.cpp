@@ -3,7 +3,7 @@
 #include "engine/animation/ClipState.h"
 #include "engine/render/Camera.h"
 #include "foundation/KMath.h"
-// STAGE_INCLUDE
+#include "stage/VorStage.h"
 
 namespace Vorlane {
 namespace {
@@ -78,7 +78,7 @@ float CameraLerper::Weight() const {
 }
 
 void CameraLerper::OnLateUpdate() {
-    if (!mCamera || !Vor::Stage /*PAUSED*/) return;
+    if (!mCamera || !Vor::Stage || Vor::Stage->IsPaused()) return;
     mElapsed += Time::Delta() * mTimeRate;
 
     // The camera travels first and turns and zooms late, so that it keeps the field in view on the way.

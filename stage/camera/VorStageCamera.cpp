@@ -4,7 +4,8 @@
 #include "engine/scene/BehaviourType.h"
 #include "engine/widgets/Canvas.h"
 #include "foundation/engine/KSceneExtenstion.h"
-// HUD_INCLUDE
+#include "ui/framework/VorUIManager.h"
+#include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
 
@@ -19,7 +20,7 @@ void VorStageCamera::Init() {
 void VorStageCamera::ActivateSubCamera(bool activate, float fade) {
     if (mSubCamera->Object().ActiveSelf() == activate) return;
     mSubCamera->Object().SetActive(activate);
-    const Ref<SceneObject> bar /*BAR*/;
+    const Ref<SceneObject> bar = Vor::UIManager->GetLayer<VorHudUI>()->ShowSplitterBar(activate);
 
     // An opening that is still under way must not outlast the closing that follows it.
     StopAllRoutines();

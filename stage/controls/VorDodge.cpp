@@ -92,7 +92,8 @@ void VorDodge::Arrive() {
 }
 
 void VorDodge::MakeDodgeFinish() {
-    // A sliver of the move is left for one short step. At a rate of 0 he stands at the end and arrives when time goes on.
+    // A sliver of the move is left for one short step. At a rate of 0 he stands at the end and arrives when time goes
+    // on.
     constexpr float Sliver = 0.00001f, ShortStep = 0.001f;
     if (mDodgeRemainTime <= 0) return;
     mQueuedDodge = false;

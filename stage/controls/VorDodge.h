@@ -5,8 +5,8 @@
 
 namespace Vorlane {
 
-/// Moves the player between the three lanes of a boss fight. The stage ticks it; the move follows the enemies' time rate,
-/// so it slows and stops with them. While bullet time records, he blinks across instead.
+/// Moves the player between the three lanes of a boss fight. The stage ticks it; the move follows the enemies' time
+/// rate, so it slows and stops with them. While bullet time records, he blinks across instead.
 class VorDodge {
 public:
     /// As a share of the screen's width.

@@ -14,10 +14,12 @@
 namespace Vorlane {
 
 VorSkillShot::VorSkillShot(VorStage& stage)
-    : mStage(stage), mDragThredholdSq(KMath::Pow(Screen::Width() * SkillDragDist, 2)),
+    : mStage(stage),
+      mDragThredholdSq(KMath::Pow(Screen::Width() * SkillDragDist, 2)),
       mGroup(stage.Hud().Object().Find("Bottom_Info/Skill Shot")) {
     const std::vector<Ref<Tween>> tweens = mGroup->GetAllInChildren<Tween>(Among::All);
-    for (const Ref<Tween>& tween : tweens) tween->Held = true;
+    for (const Ref<Tween>& tween : tweens)
+        tween->Held = true;
     stage.Hud().AddTweener(tweens);
     OnChangePlayer(*stage.Player());
     if (VorDevSwitches::Ammo) mCurrentGauge = mMaxCount;

@@ -16,7 +16,8 @@
 namespace Vorlane {
 
 VorStageInput::VorStageInput(VorStage& stage) : mStage(stage) {
-    for (int finger = 0; finger < MaxFingerId; ++finger) mTouchInfo[finger].FingerId = finger;
+    for (int finger = 0; finger < MaxFingerId; ++finger)
+        mTouchInfo[finger].FingerId = finger;
 }
 
 void VorStageInput::SetTouchHandler(TouchHandler onTouch, HoldHandler onHold) {
@@ -25,7 +26,8 @@ void VorStageInput::SetTouchHandler(TouchHandler onTouch, HoldHandler onHold) {
 }
 
 void VorStageInput::ClearStates() {
-    for (TouchInfo& touch : mTouchInfo) OnTouchUp(touch);
+    for (TouchInfo& touch : mTouchInfo)
+        OnTouchUp(touch);
 }
 
 void VorStageInput::OnUpdate() {

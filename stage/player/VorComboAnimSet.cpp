@@ -3,7 +3,8 @@
 #include "engine/animation/ClipState.h"
 #include "engine/core/Log.h"
 #include "foundation/KRandom.h"
-// STAT_INCLUDE
+#include "stage/VorStage.h"
+#include "stage/VorStageStat.h"
 
 namespace Vorlane {
 
@@ -18,7 +19,7 @@ VorComboAnimSet::VorComboAnimSet(const ClipGroups& clips) {
 int VorComboAnimSet::ChainKill() const {
     constexpr int ShowingOff = 50;
     if (mOverrideComboChainKill > 0) return mOverrideComboChainKill;
-    return /*CHAIN*/ ShowingOff;
+    return Vor::Stage ? Vor::Stage->Stat().ChainKill() : ShowingOff;
 }
 
 ClipGroups::Group VorComboAnimSet::ChooseCombo() const {

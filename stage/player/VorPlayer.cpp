@@ -2,6 +2,7 @@
 
 #include "app/dev/VorDevSwitches.h"
 #include "app/model/VorGameDataExtention.h"
+#include "combat/bullet_time/VorBulletTime.h"
 #include "engine/scene/BehaviourType.h"
 #include "engine/scene/Collider.h"
 #include "engine/scene/Templates.h"
@@ -11,8 +12,8 @@
 #include "presentation/EmptyBehaviour.h"
 #include "presentation/figure/VorMuffler.h"
 #include "stage/VorSceneData.h"
-// BULLET_INCLUDE
-// HUD_INCLUDE
+#include "stage/VorStage.h"
+#include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
 namespace {
@@ -44,7 +45,36 @@ void VorPlayer::InitColors(const PartColors* partsColor) {
     mColorMap.emplace(CustomizeMaterial, Object(), mShapeId).ApplyCustomizing(partsColor);
 }
 
-// STAGE_PART
+void VorPlayer::Init(VorStage& stage, const PlayerStat& stat, bool enableMuffler) {
+    InitBody(stage.Object());
+    Object().SetPosition(VorSceneData::PlayerPos());
+    mStat = stat;
+    Vor::Player = this;
+    InitColors(nullptr);
+    InitUI(stage.Hud().Object());
+    UpdateExemptionUI();
+    UpdateHeartUI();
+    EnableMuffler(enableMuffler);
+}
+
+void VorPlayer::InitForEnemy(VorStage& stage) {
+    InitBody(stage.Object());
+    EnableMuffler(false);
+}
+
+void VorPlayer::SetTouchBox(bool versusMode) {
+    DisableTouchBox();
+    const char* path = versusMode ? "Player/VersusTouchBox" : "Player/PlayerTouchBox";
+    mTouchBox = Templates::Instantiate(path, Vor::Stage->Object())->Get<BoxCollider>();
+}
+
+bool VorPlayer::HaveExemptionForShot() {
+    if (mStat.bulletExemption && Vor::Stage->BulletTime().IsBulleting()) return true;
+    if (mStat.exemption <= 0) return false;
+    --mStat.exemption;
+    UpdateExemptionUI();
+    return true;
+}
 
 void VorPlayer::InitUI(SceneObject& hud) {
     const Ref<SceneObject> pattern = hud.Find("Top_Info/MissShotCover/Icon_Template");
@@ -192,7 +222,7 @@ void VorPlayer::Dodge(Vec3 destPos, float duration, bool noRotate, Action onFini
         self->CancelDodge();
         if (onFinish) onFinish();
     };
-    const auto timeRate = [self] { return /*DODGE_PAUSED*/ self->Anim().Speed(); };
+    const auto timeRate = [self] { return Vor::Stage && Vor::Stage->IsPaused() ? 0 : self->Anim().Speed(); };
     KExtenstion::FloatLerp(mDodgeBehavior, 0, 1, duration, step, finish, timeRate);
 }
 

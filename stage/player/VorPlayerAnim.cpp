@@ -1,5 +1,6 @@
 #include "stage/player/VorPlayerAnim.h"
 
+#include "combat/bullet_time/VorBulletTime.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Misses.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,7 +13,7 @@
 #include "presentation/figure/VorMuffler.h"
 #include "presentation/figure/VorTrailEffect.h"
 #include "stage/VorSceneData.h"
-// BULLET_INCLUDE
+#include "stage/VorStage.h"
 #include "stage/player/VorAnimEvent.h"
 #include "stage/player/VorPlayer.h"
 
@@ -161,7 +162,9 @@ std::string VorPlayerAnim::OneHandShotName(Side side) {
 }
 
 void VorPlayerAnim::PlayOrRecord(const ShotAnimInfo& info) {
-    // RECORD
+    if (Vor::Stage && Vor::Stage->BulletTime().IsBulleting()) {
+        return Vor::Stage->BulletTime().AddBulletAction(PlayerAnimBulletAction{info});
+    }
     PlayShotAnimInfo(info);
 }
 

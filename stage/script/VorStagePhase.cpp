@@ -38,7 +38,8 @@ Script ScriptOf(StageId id) {
         return {RowsWhere(data.StageModeData, &Phase::stageId, id.Index()), data.StageMode_StageModify.Get(difficulty),
                 true, GetStageData(data, id.Index()) != nullptr};
     case StageType::Ranking:
-        return {RowsWhere(data.RankingModeData, &Phase::difficulty, difficulty), data.RankingMode_StageModify.Get(difficulty), true};
+        return {RowsWhere(data.RankingModeData, &Phase::difficulty, difficulty),
+                data.RankingMode_StageModify.Get(difficulty), true};
     case StageType::Mission:
         return {.phases = RowsWhere(data.MissionModeData, &Phase::stageId, id.Index()),
                 .listed = GetDailyMissionData(data, id.Index()) != nullptr};

@@ -9,7 +9,8 @@ namespace Vorlane {
 class VorStagePhaseChanger;
 
 /// Runs a stage's script: rows of the datasheet, each of which steers the spawner for a while and may begin with a
-/// command. After the last row, story and ranking stages move to the next map and go round again; the others stay on it.
+/// command. After the last row, story and ranking stages move to the next map and go round again; the others stay on
+/// it.
 class VorStagePhase {
 public:
     /// Whether the datasheet has all the rows that a run of this stage needs. Throws for an unknown type of stage.

@@ -24,7 +24,10 @@ const Vec3 ArenaEnterPoint{-6, 0, 0};
 } // namespace
 
 VorStagePhaseChanger::VorStagePhaseChanger(VorStage& stage, int repeatCount, std::optional<std::string> mapName)
-    : mStage(stage), mRepeatCount(repeatCount), mNextMapIndex(repeatCount % SubMapCount), mMapName(std::move(mapName)) {}
+    : mStage(stage),
+      mRepeatCount(repeatCount),
+      mNextMapIndex(repeatCount % SubMapCount),
+      mMapName(std::move(mapName)) {}
 
 void VorStagePhaseChanger::Tick(float deltaTime) {
     if (mDelaying > 0) {

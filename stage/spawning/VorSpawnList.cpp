@@ -16,7 +16,8 @@ using PackedIndices = VorSpawnList::PackedIndices;
 
 PackedIndices PackedIndices::Make(std::span<const int> indices) {
     PackedIndices packed;
-    for (const int index : indices) packed.Add(index);
+    for (const int index : indices)
+        packed.Add(index);
     return packed;
 }
 
@@ -35,7 +36,8 @@ void PackedIndices::Pop(int count) {
     mCount -= count;
 }
 
-VorSpawnList::VorSpawnList(VorStage& stage) : mStage(stage), mRespawnCooltime(Vor::GameData->MiscData->respawnCooltime) {
+VorSpawnList::VorSpawnList(VorStage& stage)
+    : mStage(stage), mRespawnCooltime(Vor::GameData->MiscData->respawnCooltime) {
     SetMaxCount(StageMaxCount);
 }
 
@@ -118,7 +120,8 @@ void VorSpawnList::DespawnForSpawn(int index) {
 }
 
 void VorSpawnList::DespawnAllForSpawn() {
-    for (int index = 0; index < MaxCount(); ++index) DespawnForSpawn(index);
+    for (int index = 0; index < MaxCount(); ++index)
+        DespawnForSpawn(index);
 }
 
 } // namespace Vorlane

@@ -49,7 +49,9 @@ public:
     void SetVersusMode(bool versus);
 
     /// Up to `count` free slots in random order, the rested ones first.
-    PackedIndices GetSpawnableIndices(int count) { return GetSpawnableIndices(count, mVersusMode ? mVersusIndex : mRandomIndex); }
+    PackedIndices GetSpawnableIndices(int count) {
+        return GetSpawnableIndices(count, mVersusMode ? mVersusIndex : mRandomIndex);
+    }
     PackedIndices GetSpawnableIndices(int count, std::vector<int>& order) const;
 
     /// Empty for a free slot, and for a number that is no slot.

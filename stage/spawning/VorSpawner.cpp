@@ -61,7 +61,8 @@ void VorSpawner::UpdateSpawning(float deltaTime) {
 std::vector<EnemyType> VorSpawner::SelectEnemies(int spawnCount) const {
     std::vector<EnemyType> types;
     if (spawnCount < 1) {
-        for (const auto& [type, count] : mPhaseData->ratio) types.insert(types.end(), std::max(KMath::Round(count), 0), type);
+        for (const auto& [type, count] : mPhaseData->ratio)
+            types.insert(types.end(), std::max(KMath::Round(count), 0), type);
         return types;
     }
 
@@ -72,7 +73,8 @@ std::vector<EnemyType> VorSpawner::SelectEnemies(int spawnCount) const {
     }
     const bool hasWeights = std::ranges::any_of(mPhaseData->ratio, [](const auto& entry) { return entry.second != 0; });
     types.resize(KRandom::Select(waveSizes->ratio) + 1);
-    for (EnemyType& type : types) type = KRandom::Select(hasWeights ? mPhaseData->ratio : Vor::GameData->BulletTimeData->ratio);
+    for (EnemyType& type : types)
+        type = KRandom::Select(hasWeights ? mPhaseData->ratio : Vor::GameData->BulletTimeData->ratio);
     return types;
 }
 
@@ -80,7 +82,8 @@ void VorSpawner::SpawnEnemies(std::vector<EnemyType> types) {
     if (types.empty()) return;
     KRandom::Shuffle(types);
     const VorSpawnList::PackedIndices slots = mSpawnList.GetSpawnableIndices(int(types.size()));
-    for (int i = 0; i < slots.Count(); ++i) SpawnEnemy(slots[i], types[i]);
+    for (int i = 0; i < slots.Count(); ++i)
+        SpawnEnemy(slots[i], types[i]);
 }
 
 Ref<VorEnemy> VorSpawner::ForceSpawnEnemies(int index, EnemyType type) {
@@ -95,7 +98,8 @@ Ref<VorEnemy> VorSpawner::SpawnEnemy(int index, EnemyType type) {
     }
     Ref<VorEnemy> enemy = VorEnemy::Acquire(row);
     enemy->SpawnIndex = index;
-    enemy->Init((row->atkSpeed + row->atkSpeed_Modify * mRepeatCount) * (1 + mStage.Player()->Stat().slowEnemy * 0.01f));
+    enemy->Init((row->atkSpeed + row->atkSpeed_Modify * mRepeatCount) *
+                (1 + mStage.Player()->Stat().slowEnemy * 0.01f));
     enemy->SetTimeRate(mTimeRate);
     mSpawnList.SetSpawn(index, *enemy);
     mStage.BulletTime().AddBulletAction(SpawnBulletAction{row, index, enemy->InitialPosition()});
@@ -133,7 +137,8 @@ void VorSpawner::Despawn(VorNpcBase& npc) {
 }
 
 void VorSpawner::DespawnAll() {
-    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList()) Despawn(*npc);
+    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList())
+        Despawn(*npc);
 }
 
 void VorSpawner::DespawnFinished() {
@@ -161,7 +166,8 @@ void VorSpawner::SetTimeRateNoApply(float rate) {
 
 void VorSpawner::InternalSetTimeRate(float rate) {
     mTimeRate = rate;
-    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList()) npc->SetTimeRate(rate);
+    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList())
+        npc->SetTimeRate(rate);
 }
 
 void VorSpawner::RampTimeRate(float deltaTime) {
@@ -172,11 +178,13 @@ void VorSpawner::RampTimeRate(float deltaTime) {
 }
 
 void VorSpawner::SetAllPause(bool paused) {
-    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList()) npc->SetPause(paused);
+    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList())
+        npc->SetPause(paused);
 }
 
 void VorSpawner::SetAllActive(bool active) {
-    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList()) npc->SetActive(active);
+    for (const Ref<VorNpcBase>& npc : mSpawnList.NpcList())
+        npc->SetActive(active);
 }
 
 } // namespace Vorlane

@@ -5,15 +5,16 @@
 
 namespace Vorlane {
 
-/// Sends enemies and civilians into free slots as the script's current row says, and ticks everyone on the field. It owns
-/// their common time rate, through which bullet time, the finish and the guide slow or stop them.
+/// Sends enemies and civilians into free slots as the script's current row says, and ticks everyone on the field. It
+/// owns their common time rate, through which bullet time, the finish and the guide slow or stop them.
 class VorSpawner {
 public:
     VorSpawner(VorStage& stage, StageDifficulty defaultDifficulty);
 
     void Update(float deltaTime);
 
-    void SetPhaseData(const Row<VorGameData::StagePhaseData>& phaseData, int repeatCount, float spawnIntervalModification);
+    void SetPhaseData(const Row<VorGameData::StagePhaseData>& phaseData, int repeatCount,
+                      float spawnIntervalModification);
     /// Those on the field still act.
     void FreezeSpawn(bool freeze) { mFreezeSpawn = freeze; }
     /// The next wave comes in the next step.

@@ -10,6 +10,7 @@
 #include "ui/VorLogoUI.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/LocalizeId.h"
+#include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
 
@@ -64,7 +65,7 @@ void VorUIManager::Waiting::Localize() {
 
 void VorUIManager::StartGame() {
     BindToScene();
-    // TODO(#9): the first layer is AddLayer<VorHudUI>("Hud").
+    AddLayer<VorHudUI>("Hud");
     Vor::MainUI = AddLayer<VorMainUI>("MainUI");
     AddLayer<VorLogoUI>("Logo");
 }

@@ -6,6 +6,8 @@
 #include "foundation/KExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "presentation/figure/VorPlayerSkins.h"
+#include "stage/VorStage.h"
+#include "stage/VorStageStarter.h"
 #include "ui/VorSkinButton.h"
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorRadioUI.h"
@@ -15,8 +17,7 @@ namespace Vorlane {
 namespace {
 
 bool IsRushStage() {
-    // TODO(#9): whether the running stage, Vor::Stage, is a rush stage.
-    return false;
+    return Vor::Stage && Vor::Stage->StageId().Type() == StageType::Rush;
 }
 
 } // namespace
@@ -157,7 +158,9 @@ void VorPopupUI::OnRetryButton() {
     if (std::exchange(mRetrying, true) || !IsOpen()) return Vor::Assets->BuzzSound.Play();
     Vor::Assets->UISound1.Play();
     Close();
-    // TODO(#9): VorStageStarter::Start with a copy of the running stage's start info in which Retry is true.
+    StageStartInfo again = Vor::Stage->StartInfo();
+    again.Retry = true;
+    VorStageStarter::Start(again);
 }
 
 void VorPopupUI::OnResumeButton() {
@@ -168,12 +171,12 @@ void VorPopupUI::OnResumeButton() {
 
 void VorPopupUI::LeaveStage() {
     Close();
-    // TODO(#9): Vor::Stage->GotoLobby().
+    if (Vor::Stage) Vor::Stage->GotoLobby();
 }
 
 void VorPopupUI::ResumeStage() {
     Close();
-    // TODO(#9): Vor::Stage->Resume().
+    if (Vor::Stage) Vor::Stage->Resume();
 }
 
 } // namespace Vorlane

@@ -1,0 +1,67 @@
+#include "app/Launcher.h"
+
+#include "BuildSettings.h"
+#include "app/LaunchOptions.h"
+#include "app/VorContext.h"
+#include "engine/core/Files.h"
+#include "engine/host/Application.h"
+#include "engine/host/ChildProcess.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+
+namespace Vorlane::Launcher {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Starts the server beside this program, on a free port of this machine. It ends when its input closes, and so with
+/// this process, however that ends.
+std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options) {
+    std::vector<std::string> command{Files::ProgramFolder() / "vorlane-server",
+                                     "--db",
+                                     Host::Current().Data.PathOf("server.db"),
+                                     "--port",
+                                     "0",
+                                     "--exit-with-stdin"};
+    if (options.DevCode) command.push_back(fmt::format("--dev-code={}", *options.DevCode));
+    auto server = std::make_unique<ChildProcess>(command);
+
+    constexpr std::string_view Greeting = "listening on ";
+    const std::string line = server->ReadLine(30s).value_or("");
+    if (!line.starts_with(Greeting)) throw std::runtime_error("The game's server did not start.");
+    UseServer(line.substr(Greeting.size()));
+    return server;
+}
+
+void Play(const LaunchOptions& options, bool fullscreen) {
+    if (!options.Server.empty()) UseServer(options.Server);
+    Application application({"Vorlane", options.Size, fullscreen},
+                            options.DataDir.empty() ? Storage::DefaultFolder("vorlane") : options.DataDir);
+    const bool needsServer = options.Server.empty() && BuildSettings::ServerHost.empty();
+    const auto server = needsServer ? StartBundledServer(options) : nullptr;
+    VorContext::LoadFirstScene();
+    application.Run();
+}
+
+} // namespace
+
+int Main(int argc, char** argv) try {
+    LaunchOptions options;
+    bool fullscreen = false;
+    CLI::App app("Vorlane, an arcade gun-fight. Touch or click an enemy to shoot; Escape goes back.");
+    options.AddTo(app);
+    app.add_flag("--fullscreen", fullscreen, "Fills the display");
+    CLI11_PARSE(app, argc, argv);
+
+    // A server that hangs up is an error for the link to report, not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    Play(options, fullscreen);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+}
+
+} // namespace Vorlane::Launcher

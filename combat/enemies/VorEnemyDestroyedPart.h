@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/Vor.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Flint {
+class MeshRenderer;
+}
+
+namespace Vorlane {
+
+class VorEnemy;
+
+/// A pooled piece of armour in flight: it tumbles away, falls, fades and goes back by itself.
+class VorEnemyDestroyedPart : public Behaviour {
+public:
+    static constexpr float Duration = 0.5f;
+    /// How far it flies, give or take.
+    static constexpr float Dist = 1;
+    static constexpr float DistVar = 0.2f;
+
+    /// The armour that an enemy still wears. The pieces break from the end of the list, evenly over his hit points.
+    class PartsList {
+    public:
+        /// Puts all the pieces on.
+        PartsList(VorEnemy& parent, std::vector<Ref<SceneObject>> parts);
+
+        static void Hide(const std::vector<Ref<SceneObject>>& parts);
+        void OnDamage(float hpRatio);
+
+    private:
+        void Break(SceneObject& part) const;
+
+        VorEnemy& mParent;
+        std::vector<Ref<SceneObject>> mParts;
+        int mTotalUnit;
+    };
+
+    /// Throws a copy of a skinned piece as it is posed now.
+    static void Play(const VorEnemy& enemy, const SceneObject& source);
+    /// Throws a grey splinter.
+    static void PlayFrag(Vec3 pos);
+
+private:
+    static VorEnemyDestroyedPart& Acquire(bool meshContained);
+
+    void FirstInit(bool meshContained);
+    void Setup(const VorEnemy& enemy, const SceneObject& source);
+    void Setup(Vec3 pos);
+    void Pop();
+
+    Ref<MeshRenderer> mMesh;
+    Vec3 mStartPos;
+};
+
+} // namespace Vorlane

@@ -1,0 +1,170 @@
+#include "tools/drive/Driver.h"
+
+#include "app/VorContext.h"
+#include "app/model/VorAccountEvents.h"
+#include "app/net/VorServerComm.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "engine/widgets/touch/TouchArea.h"
+#include "engine/widgets/touch/TouchRouter.h"
+#include "ui/framework/VorUIManager.h"
+
+#include <csignal>
+
+namespace Vorlane {
+
+using namespace std::chrono_literals;
+
+Driver::Driver(DriverOptions options)
+    : mOptions(std::move(options)), mHost(mOptions.DataDir.empty() ? mScratch.Path() : mOptions.DataDir) {
+    std::signal(SIGPIPE, SIG_IGN);
+    Clock::Set(mOptions.StartTime);
+    Clock::SetSeed(mOptions.Seed);
+    Screen::Set(mOptions.Size.x, mOptions.Size.y, mOptions.CutOut);
+    mHost.TransferPatience = 60s;
+    mHost.Browser = [this](const std::string& url) { mOpenedUrls.push_back(url); };
+    if (!mOptions.DevCode) mOptions.DevCode = DefaultDevCode;
+    mOptions.Server.empty() ? StartServer() : UseServer(mOptions.Server);
+
+    mScene.emplace();
+    VorContext::LoadFirstScene();
+}
+
+void Driver::StartServer() {
+    mServer = std::make_unique<Server::GameServer>(Server::ServerOptions{
+        .Database = mHost.Data.PathOf("server.db"), .Port = mServerPort, .DevCode = mOptions.DevCode});
+    mServerPort = mServer->Port();
+    UseServer(mServer->Address());
+}
+
+void Driver::Step(bool draw) {
+    mHost.Step(*mScene, Scene::FixedFrameTime, draw);
+}
+
+void Driver::Wait(float seconds) {
+    for (long frames = std::lround(seconds / Scene::FixedFrameTime); frames > 0 && !HasQuit(); --frames)
+        Step();
+}
+
+void Driver::Until(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    for (const double deadline = mScene->Elapsed() + seconds; !condition(); Step()) {
+        if (mScene->Elapsed() < deadline && !HasQuit()) continue;
+        throw DriveError(fmt::format("waited in vain for {}, with {} on top", what, TopLayer()));
+    }
+}
+
+void Driver::Until(std::string_view path, float seconds) {
+    Until(path, [&] { return Active(path); }, seconds);
+}
+
+void Driver::Settle() {
+    Until("the server", [this] { return !Active("/Widgetry/TopMostLayer/Waiting"); });
+}
+
+Vec2 Driver::CenterOf(SceneObject& widget) const {
+    const auto area = widget.GetInChildren<TouchArea>();
+    return area ? area->ScreenRect().Center() : WidgetCamera::Current()->ToScreen(widget.Position());
+}
+
+void Driver::Tap(SceneObject& widget) {
+    // What has only just opened is still fading in, and what has just closed is still fading out.
+    constexpr float FadeSeconds = 0.5f;
+    const Ref<SceneObject> target = widget;
+    const auto taker = [&] { return TouchRouter::Get().AreaAt(CenterOf(*target)); };
+    const auto isReachable = [&] {
+        const Ref<TouchArea> area = taker();
+        return target->ActiveInHierarchy() && area &&
+               (area->Object().IsWithin(*target) || target->IsWithin(area->Object()));
+    };
+    Step();
+    for (float waited = 0; !isReachable(); waited += Scene::FixedFrameTime, Step()) {
+        if (waited < FadeSeconds) continue;
+        if (!target->ActiveInHierarchy()) throw DriveError(target->Path() + " is not showing");
+        throw DriveError(
+            fmt::format("a touch on {} goes to {}", target->Path(), taker() ? taker()->Object().Path() : "nothing"));
+    }
+    TapAt(CenterOf(*target));
+}
+
+void Driver::TapAt(Vec2 point) {
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        Touch(phase, 0, point);
+        Step();
+    }
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Touch(TouchPhase::Began, 0, from);
+    Step();
+    const long frames = std::max(std::lround(seconds / Scene::FixedFrameTime), 1L);
+    for (long frame = 1; frame <= frames; ++frame) {
+        Touch(TouchPhase::Moved, 0, glm::mix(from, to, float(frame) / frames));
+        Step();
+    }
+    Touch(TouchPhase::Ended, 0, to);
+    Step();
+}
+
+void Driver::Back() {
+    Input::PostKeystroke(Key::Back);
+    Step();
+}
+
+void Driver::Type(std::string text) {
+    Input::PostKeystroke(std::move(text));
+    Step();
+}
+
+Ref<SceneObject> Driver::Find(std::string_view path) const {
+    if (path.starts_with('/')) return mScene->Root().TryFind(path);
+    const std::string_view name = path.substr(0, path.find('/'));
+    const auto& layers = Vor::UIManager->Layers();
+    const auto layer = std::find_if(layers.rbegin(), layers.rend(),
+                                    [&](const auto& screen) { return screen->Object().Name() == name; });
+    return layer == layers.rend() ? nullptr : (*layer)->Object().TryFind(path.substr(name.size()));
+}
+
+Ref<SceneObject> Driver::Get(std::string_view path) const {
+    Ref<SceneObject> object = Find(path);
+    if (!object) throw DriveError(fmt::format("there is no {}, with {} on top", path, TopLayer()));
+    return object;
+}
+
+bool Driver::Active(std::string_view path) const {
+    const Ref<SceneObject> object = Find(path);
+    return object && object->ActiveInHierarchy();
+}
+
+std::string Driver::TextOf(std::string_view path) const {
+    const Ref<Label> label = Get(path)->Get<Label>();
+    if (!label) throw DriveError(fmt::format("{} is no label", path));
+    return label->Text;
+}
+
+std::string Driver::TopLayer() const {
+    const auto& layers = Vor::UIManager->Layers();
+    const auto top = std::find_if(layers.rbegin(), layers.rend(), [](const auto& screen) { return screen->Running(); });
+    return top == layers.rend() ? "" : (*top)->Object().Name();
+}
+
+void Driver::Dev(const std::string& command) {
+    for (const C_Dev& request : {C_Dev{.Command = "AuthDev", .IntArg = *mOptions.DevCode}, C_Dev{command}}) {
+        const auto accepted = std::make_shared<std::optional<bool>>();
+        const auto onReply = [accepted](S_Dev& reply) {
+            if (reply.Account) VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
+            *accepted = true;
+        };
+        Vor::ServerComm->Send<S_Dev>("Dev", request, onReply, [accepted](int) { *accepted = false; });
+        Until("the server", [&] { return accepted->has_value(); });
+        if (!**accepted) throw DriveError("the server refused " + request.Command);
+    }
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Display::DrawFrame();
+    Display::ReadPixels().SavePng(file);
+}
+
+} // namespace Vorlane

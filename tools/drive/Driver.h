@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "app/Vor.h"
+#include "engine/host/Host.h"
+#include "engine/host/Input.h"
+#include "engine/host/TemporaryFolder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "server/GameServer.h"
+
+namespace Vorlane {
+
+/// Something that was asked of the game and did not happen.
+class DriveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions : LaunchOptions {
+    uint32_t Seed = 1;
+    /// Pixels that are unsafe at each side.
+    int CutOut = 0;
+    /// Where the wall clock starts.
+    std::chrono::sys_seconds StartTime = std::chrono::sys_days(std::chrono::year(2027) / 3 / 3) + std::chrono::hours(3);
+};
+
+/// Runs the whole game without a window, frame by frame under the test clock, with a server in this process unless it
+/// is given one. The same seed and the same touches give the same game. The game keeps statics, so a process has one
+/// driver.
+///
+/// A path starts with the name of a layer, the top-most of that name, or with "/" for the scene's root.
+class Driver {
+public:
+    static constexpr float DefaultPatience = 30;
+    static constexpr int DefaultDevCode = 4711;
+
+    explicit Driver(DriverOptions options = {});
+
+    void Step(bool draw = false);
+    void Wait(float seconds);
+    /// Steps until the condition holds; `what` names it in the error when it never does.
+    void Until(std::string_view what, const std::function<bool()>& condition, float seconds = DefaultPatience);
+    void Until(std::string_view path, float seconds = DefaultPatience);
+    /// Until no request is blocking the screen.
+    void Settle();
+
+    /// A real touch on the widget's centre. An error when something else would take it.
+    void Tap(std::string_view path) { Tap(*Get(path)); }
+    void Tap(SceneObject& widget);
+    /// Screen pixels, like all points here.
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.15f);
+    /// Takes effect in the next frame.
+    void Touch(TouchPhase phase, int finger, Vec2 point) { Input::PostTouch(finger, phase, point); }
+    void Back();
+    void Type(std::string text);
+    void SetInBackground(bool background) { mScene->SetApplicationPaused(background); }
+
+    /// Empty when there is no such object.
+    Ref<SceneObject> Find(std::string_view path) const;
+    Ref<SceneObject> Get(std::string_view path) const;
+    bool Active(std::string_view path) const;
+    std::string TextOf(std::string_view path) const;
+    Vec2 CenterOf(SceneObject& widget) const;
+    /// The name of the top-most layer that shows.
+    std::string TopLayer() const;
+
+    /// Sends a developer's command, authorised, and takes the account from the reply.
+    void Dev(const std::string& command);
+    void Shot(const std::filesystem::path& file);
+
+    /// The server in this process; it comes back on the same port.
+    void StopServer() { mServer.reset(); }
+    void StartServer();
+
+    bool HasQuit() const { return mHost.IsQuitting(); }
+    const std::filesystem::path& DataDir() const { return mHost.Data.Folder(); }
+    /// What the game asked the browser for.
+    const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }
+
+private:
+    DriverOptions mOptions;
+    TemporaryFolder mScratch;
+    Host mHost;
+    std::unique_ptr<Server::GameServer> mServer;
+    int mServerPort = 0;
+    std::vector<std::string> mOpenedUrls;
+    std::optional<Scene> mScene;
+};
+
+} // namespace Vorlane
