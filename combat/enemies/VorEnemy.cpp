@@ -14,6 +14,7 @@
 #include "stage/player/VorPlayer.h"
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawnList.h"
+#include "ui/framework/VorUIUtil.h"
 
 namespace Vorlane {
 namespace {

@@ -7,6 +7,7 @@
 #include "presentation/VorAssets.h"
 #include "presentation/figure/VorPartsCombiner.h"
 #include "stage/VorSceneData.h"
+#include "ui/framework/VorUIUtil.h"
 
 namespace Vorlane {
 namespace {

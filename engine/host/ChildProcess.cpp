@@ -76,10 +76,15 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds pati
     return std::nullopt;
 }
 
+int ChildProcess::Wait() {
+    int status = 0;
+    if (mId <= 0 || waitpid(std::exchange(mId, -1), &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void ChildProcess::Kill() {
-    if (mId <= 0) return;
-    kill(mId, SIGKILL);
-    waitpid(std::exchange(mId, -1), nullptr, 0);
+    if (mId > 0) kill(mId, SIGKILL);
+    Wait();
 }
 
 } // namespace Flint

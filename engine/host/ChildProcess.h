@@ -22,6 +22,8 @@ public:
 
     /// The next line without its end; nothing when the output closed or the time ran out first.
     std::optional<std::string> ReadLine(std::chrono::milliseconds patience);
+    /// Waits for the child to end by itself. Answers its exit code, or -1 when a signal ended it.
+    int Wait();
     /// Ends the child at once, as a crash would.
     void Kill();
 
