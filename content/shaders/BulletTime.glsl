@@ -41,7 +41,7 @@ void main() {
     // Cooler and harder, while whatever is hot keeps its colour.
     float light = dot(scene, vec3(0.3, 0.55, 0.15));
     float heat = clamp((scene.r - scene.b) * 3.0, 0.0, 1.0);
-    vec3 graded = mix(mix(vec3(light), scene, 0.72) * ColorTint.rgb, scene, heat);
+    vec3 graded = mix(mix(vec3(light), scene, 0.72) * ColorTint.rgb * vec3(0.94, 1.04, 1.04), scene, heat);
     graded = (graded * (0.92 + 0.3 * light)) * (1.0 - 0.4 * edge * edge);
     graded += Grain(floor(vUV * size * (Param.z * 100.0 / size.y))) * Param.w * (0.06 + 0.2 * edge);
 
