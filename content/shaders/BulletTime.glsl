@@ -38,15 +38,15 @@ void main() {
     vec2 waver = Zigzag(vUV.yx * 3.0 + Time * vec2(0.4, 0.3)) * (Param2.z * edge * 0.5);
     vec3 scene = texture(_MainTex, vUV + waver - outwards * (crest * 0.16)).rgb;
 
-    // Cooler and harder, while whatever is hot keeps its colour.
+    // Cooler and paler, while whatever is hot keeps its colour.
     float light = dot(scene, vec3(0.3, 0.55, 0.15));
     float heat = clamp((scene.r - scene.b) * 3.0, 0.0, 1.0);
     vec3 graded = mix(mix(vec3(light), scene, 0.72) * ColorTint.rgb * vec3(0.94, 1.04, 1.04), scene, heat);
-    graded = (graded * (0.92 + 0.3 * light)) * (1.0 - 0.4 * edge * edge);
+    graded = (graded * (1.14 - 0.2 * light)) * (1.0 - 0.3 * edge * edge);
     graded += Grain(floor(vUV * size * (Param.z * 100.0 / size.y))) * Param.w * (0.06 + 0.2 * edge);
 
     vec3 colour = mix(scene, graded, inside) + vec3(0.1, 0.42, 0.42) * (crest * crest);
-    colour = mix(colour, texture(PrevTexture, vUV - outwards * 0.014).rgb, edge * 0.72);
+    colour = mix(colour, texture(PrevTexture, vUV - outwards * 0.01).rgb, edge * edge * 0.55);
     oColor = vec4(mix(colour, vec3(0.92, 1.0, 1.0), clamp(ColorTint.a * 0.6, 0.0, 1.0)), 1.0);
 }
 #endif

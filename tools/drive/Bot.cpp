@@ -98,13 +98,15 @@ void Bot::Act() {
 bool Bot::TryRings(VorTimeActionBase& action) {
     constexpr float PlainlyVisible = 0.9f;
     const auto& rings = action.AimPanel().AimList();
+    const auto isVisible = [](const auto& each) { return each->Panel->Alpha > PlainlyVisible; };
+    if (std::ranges::none_of(rings, isVisible)) mRingSeenTime = Time::Now();
     if (rings.empty()) return false;
     const VorShootAimPanel::AimTarget ring =
         **std::ranges::min_element(rings, {}, [](const auto& each) { return each->Delay + each->RemainTime; });
 
     // A head is shot whenever it shows, a swipe is not timed, and a lesson holds its ring until it is touched.
     const bool onHead = dynamic_cast<VorHostageAction::HostageModule*>(action.CurrentModule().get());
-    const bool seen = ring.Panel->Alpha > PlainlyVisible && 1 / ring.AnimSpeed - ring.RemainTime >= ReactionTime();
+    const bool seen = ring.Panel->Alpha > PlainlyVisible && Time::Now() - mRingSeenTime >= ReactionTime();
     const bool due = onHead || ring.SlideMode ? seen : ring.RemainTime <= mRingError;
     if (!due && !Vor::Stage->FreezedByGuide()) return false;
 

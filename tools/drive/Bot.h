@@ -61,6 +61,8 @@ private:
     std::minstd_rand mRandom;
     std::vector<Sighting> mSightings;
     float mNextMoveTime = 0;
+    /// Since when a ring has been in plain sight.
+    float mRingSeenTime = 0;
     /// How many seconds early it will touch the next ring.
     float mRingError = 0;
 };
