@@ -1,0 +1,251 @@
+#include "app/VorString.h"
+#include "app/storage/VorLocalData.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Content.h"
+#include "engine/host/services/LocalAdService.h"
+#include "engine/scene/Templates.h"
+#include "foundation/KExtenstion.h"
+#include "presentation/audio/VorSound.h"
+#include "presentation/figure/VorGunMesh.h"
+#include "presentation/viewer/VorModelViewer.h"
+#include "stage/player/VorPlayer.h"
+#include "tests/journeys/Journey.h"
+#include "ui/VorMainUI.h"
+#include "ui/VorTermsOfServiceUI.h"
+#include "ui/framework/VorUIManager.h"
+
+namespace Vorlane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+const std::string Viewer = "MainUI/Anchor_Right/Character_Model/";
+const std::string Slide = "PopUp/Attendance_Daily/Get_Reward/Slide/";
+const std::string GoldLabel = "MainUI/Anchor_Left/Gold/Label";
+
+bool Plays(std::string_view group) {
+    return !AudioManager::Get().VoicesOf(group).empty();
+}
+
+class Lobby : public Journey {
+protected:
+    /// From the logo to the opened daily reward; answers its gold.
+    int OpenDailyReward() {
+        game->Until("PopUp/Attendance_Daily/Reward_Box");
+        game->Wait(0.5f);
+        game->Tap("PopUp/Attendance_Daily/Reward_Box/Icon");
+        game->Wait(2);
+        EXPECT_GT(VorMainUI::DailyRewardGold, 0);
+        EXPECT_EQ(game->TextOf(Slide + "Gold/Gold_Label"), KExtenstion::ToCommaString(VorMainUI::DailyRewardGold));
+        return VorMainUI::DailyRewardGold;
+    }
+
+    void Turn(std::string_view arrow) {
+        game->Tap(Viewer + std::string(arrow));
+        game->Wait(0.5f);
+    }
+
+    /// Whoever stands nearest to the camera.
+    VorPlayer& Foremost() {
+        const auto heroes = game->Get(Viewer + "ModelBase")->GetAllInChildren<VorPlayer>();
+        return **std::ranges::min_element(heroes, {}, [](const auto& hero) { return hero->Position().z; });
+    }
+};
+
+TEST_F(Lobby, FromAnEmptyFolderToTheLobbyAndOutAgain) {
+    const TemporaryFolder folder;
+    DriverOptions options;
+    options.DataDir = folder.Path();
+    Launch(options).Wait(2.2f);
+    EXPECT_EQ(game->TopLayer(), "Logo");
+    EXPECT_FALSE(game->Active("MainUI"));
+
+    const int gold = Vor::Account->TotalGold + OpenDailyReward();
+    game->Tap(Slide + "Get_Button/Button");
+    DismissLoginPopups();
+    EXPECT_EQ(Vor::Account->TotalGold, gold);
+    EXPECT_TRUE(Plays("Sound_BGM_Title"));
+    EXPECT_FALSE(Plays("Sound_UI_Score_Calculate"));
+
+    Turn("Button_Arrow_L");
+    EXPECT_EQ(Foremost().ShapeId(), "PC_Mafia");
+    EXPECT_TRUE(game->Active(Viewer + "Lock"));
+    EXPECT_EQ(Vor::LocalData->RecentShapeId, "PC_Male");
+    Turn("Button_Arrow_R");
+    EXPECT_EQ(game->TextOf(Viewer + "Background_ID/Character_ID"), Vor::String->ShapeName(Foremost().ShapeId()));
+    EXPECT_FALSE(game->Active(Viewer + "Lock"));
+
+    const Vec3 resting = Foremost().RightGunBone->Position();
+    game->Tap(Viewer + "Touchpad");
+    game->Wait(0.2f);
+    EXPECT_GT(glm::distance(Foremost().RightGunBone->Position(), resting), 40);
+
+    game->Back();
+    game->Wait(0.5f);
+    game->Tap("PopUp/YesNo/Button/OK/Button");
+    EXPECT_TRUE(game->HasQuit());
+
+    game->StopServer();
+    EXPECT_THAT(RunElsewhere(folder.Path(), "until MainUI\ntext " + GoldLabel),
+                Contains("ok " + KExtenstion::ToCommaString(gold)));
+}
+
+TEST_F(Lobby, AVideoWatchedToItsEndDoublesTheDailyReward) {
+    Launch();
+    const int reward = OpenDailyReward();
+    const int before = Vor::Account->TotalGold;
+
+    game->Tap(Slide + "Ad_Video_Button/Button");
+    game->Wait(1);
+    game->Tap("/Widgetry/Ad/Skip");
+    game->Until("PopUp/Message");
+    game->Back();
+    game->Wait(0.5f);
+
+    game->Tap(Slide + "Ad_Video_Button/Button");
+    game->Until(Slide + "Close_Button", AdCard::Duration + 3);
+    game->Wait(3);
+    EXPECT_EQ(game->TextOf(Slide + "Gold/AdsGold_Label"), "+ " + KExtenstion::ToCommaString(reward));
+    game->Tap(Slide + "Close_Button/Button");
+    EXPECT_EQ(game->TextOf(GoldLabel), KExtenstion::ToCommaString(before + 2 * reward));
+}
+
+TEST_F(Lobby, TheDailyGoldArrivesEvenWhenThePopupHasGone) {
+    Launch();
+    const int gold = OpenDailyReward() + Vor::Account->TotalGold;
+    game->Tap(Slide + "Get_Button/Button");
+    Vor::UIManager->TopLayer()->Close(/*immediate=*/true);
+    game->Wait(1);
+    EXPECT_EQ(Vor::Account->TotalGold, gold);
+}
+
+TEST_F(Lobby, AFirstStartWithoutAServerSaysSoAndARetryWorks) {
+    Launch().StopServer();
+    game->Until("PopUp/Message");
+    EXPECT_THAT(game->TextOf("PopUp/Message/Label"), testing::HasSubstr("cannot be reached"));
+    game->Tap("PopUp/Texture");
+    game->Until("PopUp/YesNo");
+    game->StartServer();
+    game->Wait(0.5f);
+    game->Tap("PopUp/YesNo/Button/OK/Button");
+    game->Until("MainUI");
+    EXPECT_EQ(game->TextOf("MainUI/Anchor_Left/Shop/Label"), Vor::String->Get("Lobby_Shop"));
+}
+
+TEST_F(Lobby, TooOldAGameIsSentToTheStore) {
+    constexpr std::string_view Attribute = "minClientVersion=\"";
+    std::string sheet = Content::Read("datasheet/Combat.xml");
+    Content::Add("datasheet/Combat.xml", sheet.insert(sheet.find(Attribute) + Attribute.size(), "9"));
+    Launch().Until("PopUp/Message");
+    EXPECT_EQ(game->TextOf("PopUp/Message/Label"), Vor::String->Get("System_ClientVersion"));
+    game->Back();
+    game->Wait(2.8f);
+    EXPECT_EQ(game->OpenedUrls().size(), 1u);
+    EXPECT_FALSE(game->HasQuit());
+    game->Wait(0.4f);
+    EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(Lobby, ALockedModeSaysWhyAndTheGuideCanSilenceIt) {
+    LaunchToLobby();
+    LocalBitFlagsExt::Set(LocalBitFlags::Guide_RushMode, false);
+    Vor::MainUI->AllowedButton = LobbyUI::StoryMode;
+    game->Tap("MainUI/Anchor_Left/RushMode");
+    game->Tap("MainUI/Anchor_Right/Button_Tidemark");
+    EXPECT_EQ(game->TopLayer(), "MainUI");
+    EXPECT_EQ(game->OpenedUrls().size(), 1u);
+
+    Vor::MainUI->AllowedButton = LobbyUI::None;
+    Vor::MainUI->SetOpenUIOnLobby(LobbyUI::RushMode);
+    Vor::MainUI->StartLobby(false);
+    game->Step();
+    EXPECT_EQ(game->TextOf("PopUp/Message/Label"), Vor::String->Guide("RushModeNotReady"));
+    EXPECT_TRUE(Plays("Sound_UI_Button_Buzz"));
+    Vor::MainUI->StartLobby(false);
+    EXPECT_EQ(game->TopLayer(), "MainUI");
+}
+
+TEST_F(Lobby, AChosenSkinStandsInItsHerosPlaceAndIsRemembered) {
+    LaunchToLobby();
+    Vor::Account->ShapeInventory.emplace_back("PC_Nightfall");
+    game->Tap("MainUI/Anchor_Right/Skin/SkinButton/Background");
+    game->Wait(0.3f);
+    game->Tap("MainUI/Anchor_Right/Skin/SkinButton/Slide_Skin/ScrollView/Grid/PC_Nightfall");
+    game->Wait(0.3f);
+    EXPECT_EQ(Foremost().ShapeId(), "PC_Nightfall");
+    EXPECT_EQ(Vor::LocalData->RecentShapeId, "PC_Nightfall");
+    EXPECT_EQ(Vor::LocalData->RecentSkins.Get("PC_Male"), "PC_Nightfall");
+}
+
+TEST_F(Lobby, AFlickedHeroSpinsOnAndADraggedOneStops) {
+    LaunchToLobby();
+    const Vec2 pad = game->CenterOf(*game->Get(Viewer + "Touchpad"));
+    for (const bool flicks : {true, false}) {
+        const float start = Foremost().Rotation();
+        game->Touch(TouchPhase::Began, 0, pad);
+        game->Touch(TouchPhase::Moved, 0, pad - Vec2(32, 0));
+        game->Wait(flicks ? 0.05f : 0.3f);
+        game->Touch(TouchPhase::Ended, 0, pad - Vec2(32, 0));
+        game->Wait(2);
+        const float turned = std::fmod(Foremost().Rotation() - start + 360, 360.f);
+        EXPECT_NEAR(turned, flicks ? 99 : 9, 2);
+    }
+}
+
+TEST_F(Lobby, AViewerShowsOneModelAtATime) {
+    LaunchToLobby();
+    const Ref<SceneObject> base = Templates::Instantiate("Kit/ModelViewer", game->Get("MainUI"));
+    VorModelViewer viewer(base);
+    const Ref<VorPlayer> hero = viewer.SetPlayer("PC_Female", 1);
+    EXPECT_EQ(viewer.SetPlayer("PC_Female", 1), hero);
+
+    viewer.SetGun("Viper", 2, 1);
+    viewer.SetEtcAsset("ETC/Shop_Gold", 1);
+    viewer.SetGun("Revol", 3, -1);
+    game->Wait(0.3f);
+    EXPECT_FALSE(hero);
+    EXPECT_THAT(viewer.ModelBase()->Children(), ElementsAre(Ref(viewer.CurrentGun()->Object())));
+    EXPECT_EQ(viewer.CurrentGun()->Object().LocalPosition().x, 0);
+    EXPECT_EQ(game->TextOf("MainUI/ModelViewer/Background_ID/Label"), Vor::String->GunName("Revol_Lv3"));
+}
+
+TEST_F(Lobby, TheTermsAreAnsweredOnce) {
+    LaunchToLobby();
+    std::vector<bool> answers;
+    const auto terms = Vor::UIManager->AddLayer<VorTermsOfServiceUI>("TermsOfService");
+    terms->Init([&](bool accepted) { answers.push_back(accepted); });
+    EXPECT_FALSE(game->Active("MainUI"));
+    game->Tap("TermsOfService/Bottom/Button/OK/Button");
+    terms->OnButton(false);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_TRUE(game->Active("MainUI"));
+}
+
+TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
+    LaunchToLobby();
+    const VorAudioAsset shot = VorAudioAsset::Load("GunShot/Sound_GunShot_Glock");
+    VorSound::UseBulletSound = true;
+    shot.Play();
+    shot.Stop();
+    EXPECT_TRUE(Plays("Sound_GunShot_Glock_Bullet"));
+    EXPECT_FALSE(Plays("Sound_GunShot_Glock"));
+
+    std::optional<VorAudioAsset::Instance> instance;
+    LocalBitFlagsExt::Set(LocalBitFlags::NoSound, true);
+    shot.Play(instance);
+    EXPECT_FALSE(instance);
+
+    BgmAudio& music = Vor::MainUI->LobbyBgm();
+    music.FadeAndStop(1);
+    music.Start();
+    game->Wait(2);
+    EXPECT_EQ(AudioManager::Get().VoicesOf("Sound_BGM_Title").size(), 1u) << "the old fade must not stop the new start";
+    LocalBitFlagsExt::Set(LocalBitFlags::NoBgm, true);
+    music.Stop();
+    music.Start();
+    EXPECT_FALSE(Plays("Sound_BGM_Title"));
+}
+
+} // namespace
+} // namespace Vorlane
