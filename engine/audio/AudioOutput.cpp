@@ -8,6 +8,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Flint {
 namespace {
@@ -20,6 +22,19 @@ constexpr float MasterVolume = 0.85f;
 /// The library's space is right-handed.
 Vec3 Mirrored(Vec3 v) {
     return {v.x, v.y, -v.z};
+}
+
+/// The system's drivers complain at length, straight to standard error, about each device that they fail to find.
+ALCdevice* OpenDefaultQuietly() {
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    const bool canHush = kept >= 0 && nowhere >= 0;
+    if (canHush) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (canHush) dup2(kept, STDERR_FILENO);
+    close(kept);
+    close(nowhere);
+    return device;
 }
 
 } // namespace
@@ -59,7 +74,7 @@ bool AudioOutput::Channel::HasEnded() const {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    return Open(alcOpenDevice(nullptr), nullptr);
+    return Open(OpenDefaultQuietly(), nullptr);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenMemory() {

@@ -12,13 +12,11 @@ public:
     std::optional<int> Depth;
     /// Cuts all below it to its rectangle, for drawing and for touches.
     bool Clip = false;
-    /// For a still backdrop of many layers that fills the screen: it is drawn once, and copied until it changes.
-    bool Flatten = false;
 
     /// Its own depth, or else that of the nearest panel above that has one.
     int EffectiveDepth() const;
 
-    FLINT_BEHAVIOUR(Panel, Widget, Depth, Clip, Flatten)
+    FLINT_BEHAVIOUR(Panel, Widget, Depth, Clip)
 };
 
 } // namespace Flint

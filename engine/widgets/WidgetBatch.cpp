@@ -1,10 +1,5 @@
 #include "engine/widgets/WidgetBatch.h"
 
-#include "engine/host/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/Lighting.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/widgets/Widget.h"
 
 namespace Flint {
@@ -22,7 +17,6 @@ bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOr
     mState = state.Value();
     mMesh.Edit().Clear();
     mTextures.clear();
-    mFlatCopy = nullptr;
     for (const WidgetOrder::Entry& entry : widgets)
         AddWidget(entry, pixelOrigin);
     return true;
@@ -73,22 +67,7 @@ void WidgetBatch::UseTexture(const std::shared_ptr<Texture>& texture) {
     mMesh.Edit().SubMeshes.push_back({uint32_t(mMesh.Data().Indices.size()), 0});
 }
 
-void WidgetBatch::Flatten(const Camera& camera) {
-    if (mFlatCopy) return;
-    if (!mFlatPicture) mFlatPicture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
-    std::vector<DrawCall> calls;
-    Submit(camera, calls);
-    Graphics::SetTarget(mFlatPicture);
-    Graphics::Clear(Color::Black());
-    Graphics::SetView(camera.ViewMatrix(), camera.ProjectionMatrix(), Lighting());
-    std::ranges::for_each(calls, Graphics::Draw);
-
-    mFlatCopy = Material::Load("Copy")->Copy();
-    mFlatCopy->SetTexture(Property::MainTexture, mFlatPicture);
-}
-
 void WidgetBatch::Submit(const Camera& /*camera*/, std::vector<DrawCall>& calls) {
-    if (mFlatCopy) return calls.push_back({.Geometry = Mesh::Quad().get(), .Look = mFlatCopy.get()});
     for (size_t i = 0; i < mTextures.size(); ++i)
         calls.push_back({.Geometry = &mMesh, .Look = Materials[i].get(), .SubMesh = int(i)});
 }

@@ -7,7 +7,6 @@
 namespace Flint {
 
 class Patch;
-class RenderTexture;
 class Texture;
 class Widget;
 
@@ -17,9 +16,6 @@ class WidgetBatch : public Renderer {
 public:
     /// `pixelOrigin` is where the screen's corner lies in the world. True when the mesh had to be built again.
     bool Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOrigin);
-
-    /// Draws what it shows into a picture of the screen, and submits that in its place until the next change.
-    void Flatten(const Camera& camera);
 
     void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
 
@@ -31,10 +27,6 @@ private:
     Mesh mMesh;
     std::vector<std::shared_ptr<Texture>> mTextures;
     uint64_t mState = 0;
-
-    std::shared_ptr<RenderTexture> mFlatPicture;
-    /// Set while the picture is up to date.
-    std::shared_ptr<Material> mFlatCopy;
 };
 
 } // namespace Flint

@@ -1,20 +1,12 @@
 #include "engine/widgets/WidgetCamera.h"
 
 #include "engine/scene/BehaviourType.h"
-#include "engine/widgets/Panel.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetBatch.h"
 #include "engine/widgets/paint/Atlas.h"
 #include "engine/widgets/touch/TouchRouter.h"
 
 namespace Flint {
-namespace {
-
-bool CoversTheScreen(const WidgetOrder::Entry& first) {
-    const auto* panel = dynamic_cast<const Panel*>(first.Item);
-    return panel && panel->Flatten && first.Tint.a >= 1;
-}
-
-} // namespace
 
 FLINT_REGISTER(WidgetCamera);
 
@@ -47,9 +39,7 @@ void WidgetCamera::OnPreRender() {
     // Batch n sorts at 2n + 1; the models between two batches share the even number between them, and a depth buffer.
     const auto finishRun = [&] {
         if (run.empty()) return;
-        WidgetBatch& batch = Batch(used++);
-        mRebuiltBatches += batch.Show(run, pixelOrigin);
-        if (CoversTheScreen(run.front())) batch.Flatten(*Object().Get<Camera>());
+        mRebuiltBatches += Batch(used++).Show(run, pixelOrigin);
         run.clear();
     };
     for (const WidgetOrder::Entry& entry : WidgetOrder::Of(Root())) {

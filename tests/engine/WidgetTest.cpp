@@ -233,20 +233,6 @@ TEST_F(Widgets, APanelIsOneDrawAndIsRebuiltOnlyWhenItChanged) {
     EXPECT_EQ(WidgetCamera::Current()->RebuiltBatches(), 1);
 }
 
-TEST_F(Widgets, AFlattenedBackdropStillFollowsChangesAndFades) {
-    Show(R"(<Sprite Name="Fill" Size="1280 720" Tint="#00FF00"/>
-            <object name="A"><Panel Flatten="true"/><Sprite Name="Fill" Size="1280 360" Pivot="Bottom"/></object>)");
-    Draw();
-    EXPECT_EQ(PixelAt(0, 100), White);
-    EXPECT_EQ(PixelAt(0, -100), Black);
-    mRoot->Find<Sprite>("A")->Tint = Red.ToColor();
-    Draw();
-    EXPECT_EQ(PixelAt(0, 100), Red);
-    mRoot->Find<Panel>("A")->Alpha = 0.5f;
-    Draw();
-    EXPECT_EQ(PixelAt(0, -100), Green);
-}
-
 TEST_F(Widgets, AnchorsKeepTheirDistanceFromTheEdge) {
     Screen::Set(1024, 768);
     Show(R"(<object name="A" at="-600 300"><Anchor To="TopLeft"/></object>)");
