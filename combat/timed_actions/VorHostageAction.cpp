@@ -41,10 +41,9 @@ void VorHostageAction::Start(int hostageCount) {
 }
 
 void VorHostageAction::SpawnEnemyWithHostage() {
-    std::vector<int> slots = KRandom::RandIndices(mStage.SpawnList().MaxCount());
-    slots.resize(std::min<size_t>(slots.size(), mRemainEnemyCount));
-    for (const int slot : slots) {
-        // Where the slot is still taken, the hostage waits for the next batch.
+    for (const int slot : KRandom::RandIndices(mStage.SpawnList().MaxCount())) {
+        if (mRemainEnemyCount == 0) return;
+        // A slot that is still taken is passed over, and whoever finds none waits for the next batch.
         const Ref<VorEnemy> captor = mStage.Spawner().ForceSpawnEnemies(slot, EnemyType::Speed);
         if (!captor) continue;
         captor->TakeHostage(nullptr);

@@ -96,7 +96,7 @@ void Bot::Act() {
 }
 
 bool Bot::TryRings(VorTimeActionBase& action) {
-    constexpr float PlainlyVisible = 0.9f;
+    constexpr float PlainlyVisible = 0.9f, CameraSettleSeconds = 0.65f;
     const auto& rings = action.AimPanel().AimList();
     const auto isVisible = [](const auto& each) { return each->Panel->Alpha > PlainlyVisible; };
     if (std::ranges::none_of(rings, isVisible)) mRingSeenTime = Time::Now();
@@ -107,7 +107,8 @@ bool Bot::TryRings(VorTimeActionBase& action) {
     // A head is shot whenever it shows, a swipe is not timed, and a lesson holds its ring until it is touched.
     const bool onHead = dynamic_cast<VorHostageAction::HostageModule*>(action.CurrentModule().get());
     const bool seen = ring.Panel->Alpha > PlainlyVisible && Time::Now() - mRingSeenTime >= ReactionTime();
-    const bool due = onHead || ring.SlideMode ? seen : ring.RemainTime <= mRingError;
+    const bool steady = 1 / ring.AnimSpeed - ring.RemainTime > CameraSettleSeconds;
+    const bool due = onHead ? seen && steady : ring.SlideMode ? seen : ring.RemainTime <= mRingError;
     if (!due && !Vor::Stage->FreezedByGuide()) return false;
 
     RestHand();
