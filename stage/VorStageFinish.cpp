@@ -21,7 +21,9 @@
 #include "stage/spawning/VorSpawner.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorHudUI.h"
+#include "ui/play/VorRankingModeUI.h"
 #include "ui/play/VorRushModeUI.h"
+#include "ui/play/VorStageResultUI.h"
 
 namespace Vorlane {
 namespace {
@@ -109,7 +111,7 @@ void VorStageFinish::FinishSlow(float slowTime, bool playerSlow) {
 
 void VorStageFinish::ShowResult() const {
     mStage->Spawner().DespawnAll();
-    // TODO(#9): AddLayer<VorStageResultUI>("StageClear")->Init(*mStage, mSuccess, mStageRecord, mStageResultPacket).
+    Vor::UIManager->AddLayer<VorStageResultUI>("StageClear")->Init(*mStage, mSuccess, mStageRecord, mStageResultPacket);
     mStage->Hud().OnClearStage();
 }
 
@@ -146,7 +148,8 @@ void VorStageFinish::OnStageResultSuccess(S_StageResult& pkt) {
     if (pkt.RushInfo) VorRushModeUI::LastRushInfo = pkt.RushInfo;
     VorAccountExt::UpdateWithEvent(*Vor::Account, pkt.Account);
     if (mStage->StageId().Type() == StageType::Ranking && pkt.IsNewRecord) {
-        // TODO(#11): VorRankingModeUI::UpdateMyRank(mStage->Difficulty(), pkt.CurrRank), then ResetUpdateTime().
+        VorRankingModeUI::UpdateMyRank(mStage->Difficulty(), pkt.CurrRank);
+        VorRankingModeUI::ResetUpdateTime();
     }
 }
 

@@ -16,10 +16,14 @@
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/player/VorPlayerGun.h"
+#include "ui/VorDailyMissionUI.h"
 #include "ui/VorSkinButton.h"
 #include "ui/framework/VorRadioUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorPopupUI.h"
+#include "ui/play/VorRankingModeUI.h"
+#include "ui/play/VorRushModeUI.h"
+#include "ui/play/VorStageModeUI.h"
 
 namespace Vorlane {
 namespace {
@@ -120,8 +124,7 @@ void VorMainUI::CheckDailyMission(Action then) {
     if (Vor::Account->GetMaxClearedStageId() == 0 || !Vor::Account->IsDailyMissionAvailable(*Vor::GameData))
         return then();
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "DailyMission", and give it `then` as its mJustCloseCallback instead.
-    then();
+    Vor::UIManager->AddLayer<VorDailyMissionUI>("DailyMission")->SetJustCloseCallback(std::move(then));
 }
 
 void VorMainUI::OnLoginPopupsDone() {
@@ -129,13 +132,10 @@ void VorMainUI::OnLoginPopupsDone() {
 }
 
 void VorMainUI::SetRankingIndex() {
-    // TODO(#11): these are VorRankingModeUI::MyRankType and MyGlobalRank.
-    const StageDifficulty rankType = StageDifficulty::None;
-    const int globalRank = 0;
-
+    const int globalRank = VorRankingModeUI::MyGlobalRank;
     const ObjectRef base = Object().Find("Anchor_Left/Challenge/Ranking");
     SetLabel(base, "Global/Label", globalRank > 0 ? std::to_string(globalRank) : "-");
-    VorRadioUI(base, {"Effect_Normal", "Effect_Hard"}).Change(int(rankType) - 1);
+    VorRadioUI(base, {"Effect_Normal", "Effect_Hard"}).Change(int(VorRankingModeUI::MyRankType) - 1);
 }
 
 void VorMainUI::OpenQueuedScreen() {
@@ -212,21 +212,21 @@ void VorMainUI::OnStoryModeButton() {
     if (!IsAllowed(LobbyUI::StoryMode)) return;
     // TODO(#12): Vor::UserGuide->OnMainUI_OnStoryModeButton().
     Vor::Assets->UISound1.Play();
-    // TODO(#9): open the layer "StoryMode".
+    Vor::UIManager->AddLayer<VorStageModeUI>("StoryMode");
 }
 
 void VorMainUI::OnChallengeButton() {
     if (!IsAllowed(LobbyUI::RankingMode) || !CheckUnlocked(LocalBitFlags::Guide_RankingMode, "RankingModeNotReady"))
         return;
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "RankingMode".
+    Vor::UIManager->AddLayer<VorRankingModeUI>("RankingMode");
 }
 
 void VorMainUI::OnRushModeButton() {
     if (!IsAllowed(LobbyUI::RushMode) || !CheckUnlocked(LocalBitFlags::Guide_RushMode, "RushModeNotReady")) return;
     // TODO(#12): Vor::UserGuide->OnMainUI_OnRushModeButton().
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "RushMode".
+    Vor::UIManager->AddLayer<VorRushModeUI>("RushMode");
 }
 
 void VorMainUI::OnShopButton() {

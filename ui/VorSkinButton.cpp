@@ -44,12 +44,17 @@ VorSkinButton::VorSkinButton(const ObjectRef& parent, Ref<VorModelViewer> modelV
 }
 
 VorSkinButton::ObjectRef VorSkinButton::CreateThumbnail(const ObjectRef& parent, const std::string& shapeId) {
+    return CreateThumbnail(parent, shapeId, Vor::Account->FilterPartsColor(shapeId));
+}
+
+VorSkinButton::ObjectRef VorSkinButton::CreateThumbnail(const ObjectRef& parent, const std::string& shapeId,
+                                                        const PartColors& colors) {
     const ObjectRef thumbnail = Templates::Instantiate("Widgetry/Character_Icon", parent);
     const ObjectRef icons = thumbnail->Find("Icon");
     ObjectRef icon = shapeId.empty() ? nullptr : icons->TryFind(shapeId);
     if (!icon) icon = icons->Find(VorGameData::DefaultShapeId);
     icon->SetActive(true);
-    TintParts(*icon, Vor::Account->FilterPartsColor(shapeId));
+    TintParts(*icon, colors);
     return thumbnail;
 }
 

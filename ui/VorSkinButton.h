@@ -20,6 +20,7 @@ public:
 
     /// A portrait below `parent`, in the account's colours.
     static ObjectRef CreateThumbnail(const ObjectRef& parent, const std::string& shapeId);
+    static ObjectRef CreateThumbnail(const ObjectRef& parent, const std::string& shapeId, const PartColors& colors);
 
     const ObjectRef& Object() const { return mObject; }
 

@@ -13,6 +13,7 @@
 #include "foundation/KDateTime.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/play/VorRankingModeUI.h"
 #include "ui/play/VorRushModeUI.h"
 
 namespace Vorlane {
@@ -125,7 +126,8 @@ void VorServerLogin::Apply(S_Login& pkt) {
     Vor::LocalData->Save();
     KDateTime::SyncTo(pkt.ServerNow);
     // TODO(#12): VorDevPanel::SetActive(pkt.Token == BuildSettings::DevGrant).
-    // TODO(#11): VorRankingModeUI::SetLeaderBoardData(*pkt.RankingData2), when there is any.
+    VorRankingModeUI::ForgetLeaderBoards();
+    if (pkt.RankingData2) VorRankingModeUI::SetLeaderBoardData(*pkt.RankingData2);
     VorMainUI::DailyRewardGold = pkt.DailyRewardGold;
     VorMainUI::Mails = pkt.Mails;
 }

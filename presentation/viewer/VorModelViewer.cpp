@@ -32,30 +32,6 @@ constexpr float FixedScale = 2.5f;
 constexpr float EtcAssetHeight = 40;
 constexpr float ShowcaseSpin = -30;
 
-enum class Slide { In, Out };
-
-/// `meshes` belongs to `model`, which runs the slide. Without it the model does not fade.
-void SlideModel(Slide slide, int dir, Behaviour& model, VorMeshHelper* meshes) {
-    const Ref<SceneObject> object = model.Object();
-    const bool isIn = slide == Slide::In;
-    // On a hidden screen the slide would never run.
-    if (!object->ActiveInHierarchy()) return isIn ? void() : object->Destroy();
-
-    if (meshes) {
-        meshes->UpdateRendererList();
-        meshes->UseTransparentMaterials();
-        meshes->SetTransparentRenderQueue(SlideRenderQueue);
-    }
-    const auto step = [=](float f) {
-        KExtenstion::SetLocalX(object, SlideDistance * float(dir) * (isIn ? f - 1 : f));
-        if (meshes) meshes->SetAlpha(isIn ? f : 1 - f);
-    };
-    KExtenstion::FloatLerp(model, 0, 1, SlideSec, step, [=] {
-        if (isIn && meshes) meshes->UseOriginalMaterials();
-    });
-    if (!isIn) object->Destroy(SlideSec);
-}
-
 void StepBack(VorPlayer& player) {
     player.Anim().Idle();
     player.AttachedGun().Clear();
@@ -209,6 +185,27 @@ void VorModelViewer::SetEtcAsset(std::string_view path, int dir) {
     if (!mTouchPad) return;
     mTouchPad->SetEtcAsset(asset);
     mTouchPad->AutoRotate = ShowcaseSpin;
+}
+
+void VorModelViewer::SlideModel(Slide slide, int dir, Behaviour& model, VorMeshHelper* meshes) const {
+    const Ref<SceneObject> object = model.Object();
+    const bool isIn = slide == Slide::In;
+    // On a hidden screen the slide would never run.
+    if (ChangeInstantly || !object->ActiveInHierarchy()) return isIn ? void() : object->Destroy();
+
+    if (meshes) {
+        meshes->UpdateRendererList();
+        meshes->UseTransparentMaterials();
+        meshes->SetTransparentRenderQueue(SlideRenderQueue);
+    }
+    const auto step = [=](float f) {
+        KExtenstion::SetLocalX(object, SlideDistance * float(dir) * (isIn ? f - 1 : f));
+        if (meshes) meshes->SetAlpha(isIn ? f : 1 - f);
+    };
+    KExtenstion::FloatLerp(model, 0, 1, SlideSec, step, [=] {
+        if (isIn && meshes) meshes->UseOriginalMaterials();
+    });
+    if (!isIn) object->Destroy(SlideSec);
 }
 
 void VorModelViewer::SlideOutPrevious(int dir) {

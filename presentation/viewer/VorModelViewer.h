@@ -7,6 +7,7 @@
 namespace Vorlane {
 
 class VorGunMesh;
+class VorMeshHelper;
 class VorModelTouchpad;
 class VorPlayer;
 class VorPlayerSkins;
@@ -27,6 +28,8 @@ public:
     Flint::Event<> OnApplyCustomizing;
     /// How high a gun floats above the model base.
     float GunHeight = 80;
+    /// One model replaces another without the slide.
+    bool ChangeInstantly = false;
 
     VorModelViewer(const ObjectRef& modelBase, ChangeModel onChangeModel = {});
     ~VorModelViewer();
@@ -77,9 +80,13 @@ public:
     void UpdateNamePlates();
 
 private:
+    enum class Slide { In, Out };
+
     Flint::Ref<VorPlayer> CreateOnList(int index, const std::string& shapeId);
     void TurnSliderTo(int index);
     void Target(const Flint::Ref<VorPlayer>& player);
+    /// `meshes` belongs to `model`, which runs the slide. Without it the model does not fade.
+    void SlideModel(Slide slide, int dir, Flint::Behaviour& model, VorMeshHelper* meshes) const;
     void SlideOutPrevious(int dir);
     void SetModelBaseScale(bool fixed);
     void OnNameClick();

@@ -205,7 +205,7 @@ S_StageResult FinishMission(Request& request, const Run& run, const C_StageResul
     if (result.StageFailed) return {};
     if (request.Account().IsDailyMissionAvailable(request.Data, ShortToday(request)))
         request.Account().AddDailyMissionCount(ShortToday(request));
-    return {.GoldInfo = {.TotalGold = run.Reward, .FirstClearGold = run.Reward}};
+    return {.GoldInfo = {.TotalGold = run.Reward}};
 }
 
 S_StageResult FinishByType(Request& request, const Run& run, const C_StageResult& result) {
@@ -267,7 +267,8 @@ S_StageResult Finish(Request& request, const C_StageResult& packet) {
     reply.RushInfo = RushOf(request);
 
     run.Info.FinishTime = request.Now;
-    run.Info.GoldForDouble = reply.GoldInfo.TotalGold - reply.GoldInfo.FirstClearGold;
+    if (StageOf(run).Type() != StageType::Mission)
+        run.Info.GoldForDouble = reply.GoldInfo.TotalGold - reply.GoldInfo.FirstClearGold;
     run.Result = reply;
     return reply;
 }

@@ -14,6 +14,7 @@
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
 #include "ui/play/VorHudUI.h"
+#include "ui/play/VorRankingModeUI.h"
 
 namespace Vorlane {
 namespace {
@@ -190,8 +191,8 @@ float VorPlayer::GetEyeHeightDifference() const {
 
 void VorPlayer::EnableRankingCrown(std::optional<std::string> hatAsset) {
     RemoveRankingCrown();
-    // TODO(#11): without an asset, VorUIUtil::MapSeasonRewardToCrown(VorRankingModeUI::SeasonRewardedItem).
-    if (hatAsset.value_or("").empty() || !EyeBaseBone) return;
+    if (!hatAsset) hatAsset = VorUIUtil::MapSeasonRewardToCrown(VorRankingModeUI::SeasonRewardedItem);
+    if (hatAsset->empty() || !EyeBaseBone) return;
     const Ref<SceneObject> crown = Templates::Load("ETC/" + *hatAsset);
     if (!crown) return;
 

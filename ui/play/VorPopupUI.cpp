@@ -5,13 +5,12 @@
 #include "engine/widgets/Button.h"
 #include "foundation/KExtenstion.h"
 #include "presentation/VorAssets.h"
-#include "presentation/figure/VorPlayerSkins.h"
 #include "stage/VorStage.h"
 #include "stage/VorStageStarter.h"
-#include "ui/VorSkinButton.h"
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorRadioUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/play/HeroRoster.h"
 
 namespace Vorlane {
 namespace {
@@ -134,6 +133,22 @@ void VorPopupUI::SetRevival(int cost, int totalGold, std::function<void(RevivalR
 void VorPopupUI::OnRevivalButton(RevivalResult result) {
     mRevivalResult = result;
     Vor::Assets->UISound1.Play();
+    Close();
+}
+
+void VorPopupUI::SetContinue(std::vector<std::string> usedShapeIds, const VorPlayerSkins& roster,
+                             std::string defaultShapeId, std::function<void(const std::string&)> onAnswer) {
+    mRoster = std::make_unique<HeroRoster>(Object().Find("Continue/Base"), roster, std::move(defaultShapeId));
+    mRoster->SetUsedShapes(std::move(usedShapeIds));
+    ButtonAction("Continue/Button/OK/Button", Bind(this, &VorPopupUI::OnContinueButton, true));
+    ButtonAction("Continue/Button/Cancel/Button", Bind(this, &VorPopupUI::OnContinueButton, false));
+    OnClose = [self = Ref(this), onAnswer = std::move(onAnswer)] {
+        onAnswer(self->mContinueConfirmed ? self->mRoster->SelectedShapeId() : std::string());
+    };
+}
+
+void VorPopupUI::OnContinueButton(bool confirmed) {
+    mContinueConfirmed = confirmed;
     Close();
 }
 

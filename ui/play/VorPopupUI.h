@@ -10,8 +10,8 @@ class Label;
 
 namespace Vorlane {
 
+class HeroRoster;
 class VorPlayerSkins;
-class VorSkinButton;
 
 /// Each is also the name of its child in the template.
 BOOST_DEFINE_ENUM_CLASS(PopupType, Message, Clear_Condition, YesNo, Reward, Reward_Ranking, Ranking_Reward_List,
@@ -88,11 +88,6 @@ private:
     void ResumeStage();
 
     void OnContinueButton(bool confirmed);
-    void RefreshCharacterList();
-    void AddCharacterButton(const ObjectRef& base, int index);
-    bool IsUsable(int index) const;
-    int SelectUsableShape();
-    bool OnChangeCharacter(int index, const std::string& shapeId);
 
     ObjectRef DailySlide() const;
     void OnRewardBoxButton(int gold);
@@ -115,10 +110,7 @@ private:
     int mDailyRewardGold = 0;
     VorAudioAsset mScoreSound;
 
-    std::string mSelectedShapeId;
-    std::unique_ptr<VorPlayerSkins> mSkinInfo;
-    std::vector<std::string> mUsedShapeIds;
-    std::vector<std::unique_ptr<VorSkinButton>> mCharacterButtons;
+    std::unique_ptr<HeroRoster> mRoster;
     bool mContinueConfirmed = false;
 };
 
