@@ -13,8 +13,8 @@ const std::vector<Vec3> mDefaultOutsidePoint = {{-3.73f, 0, -3.38f}, {-4.75f, 0,
                                                 {3.8f, 0, -3.26f},   {4.69f, 0, -0.65f},  {5.52f, 0, 2.72f}};
 const Vec3 mDefaultPlayerPos;
 
-const std::vector<Vec3> mVersusSpawnPoint = {{-2.953f, 0, -2.293f}, {-3.1f, 0, 0}, {-3.79f, 0, 1.93f},
-                                             {1.12f, 0, -2.15f},    {3.1f, 0, 0},  {1.19f, 0, 2.08f}};
+std::vector<Vec3> mVersusSpawnPoint = {{-2.953f, 0, -2.293f}, {-3.1f, 0, 0}, {-3.79f, 0, 1.93f},
+                                       {1.12f, 0, -2.15f},    {3.1f, 0, 0},  {1.19f, 0, 2.08f}};
 const std::vector<Vec3> mVersusOutsidePoint = {{-3.73f, 0, -3.38f}, {-4.75f, 0, -0.46f}, {-5.48f, 0, 2.7f},
                                                {2.05f, 0, -3.71f},  {4.69f, 0, -0.65f},  {5.52f, 0, 2.72f}};
 const Vec3 mVersusPlayerPos{-3.1f, 0, 0};
@@ -39,8 +39,10 @@ void VorSceneData::Init() {
 void VorSceneData::Reset() {
     OverrideVersusMode(false);
     mOverridedSpawnScale.reset();
+    RestView(*Camera::Main());
+}
 
-    Camera& camera = *Camera::Main();
+void VorSceneData::RestView(Camera& camera) {
     camera.Object().SetPosition(ViewCameraPos);
     camera.Object().SetRotation(ViewCameraRot);
     camera.NearClip = ViewCameraNearDist;
@@ -64,6 +66,13 @@ Vec3 VorSceneData::GetOutsidePoint(int index) {
 
 Vec3 VorSceneData::GetSpawnScale(int index) {
     return mOverridedSpawnScale ? At(*mOverridedSpawnScale, index, Vec3(1)) : Vec3(1);
+}
+
+void VorSceneData::MoveVersusSpawnPoint(int index, float x, float z) {
+    const bool inForce = mOverridedSpawnPoint == mVersusSpawnPoint;
+    Vec3& point = mVersusSpawnPoint.at(index);
+    point = {x, point.y, z};
+    if (inForce) mOverridedSpawnPoint = mVersusSpawnPoint;
 }
 
 void VorSceneData::OverrideVersusMode(bool enabled) {

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace Flint {
+class Camera;
+}
+
 namespace Vorlane {
 
 /// Where things stand in the field: each slot, the point outside from which it is entered, and the player. There is a
@@ -22,6 +26,7 @@ public:
     static void Init();
     /// Back to the built-in layout and the resting view, for a new stage.
     static void Reset();
+    static void RestView(Camera& camera);
     /// Destroys all passing effects.
     static void ResetTransient();
 
@@ -37,6 +42,8 @@ public:
     static void OverridePlayerPos(Vec3 position) { mOverridedPlayerPos = position; }
     /// The boss fight's layout, or the built-in one. Scales stay as they are.
     static void OverrideVersusMode(bool enabled);
+    /// Changes the boss fight's layout for as long as the game runs.
+    static void MoveVersusSpawnPoint(int index, float x, float z);
 
 private:
     using Points = std::optional<std::vector<Vec3>>;

@@ -6,7 +6,7 @@
 #include "app/storage/VorUtil.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
-#include "combat/timed_actions/VorTimeActionBase.h"
+#include "combat/timed_actions/VorHostageAction.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "foundation/KDateTime.h"
@@ -21,6 +21,7 @@
 #include "stage/VorStageGoal.h"
 #include "stage/VorStageStat.h"
 #include "stage/VorStageTime.h"
+#include "stage/camera/VorStageCamera.h"
 #include "stage/controls/VorDodge.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
@@ -190,9 +191,8 @@ void VorStage::OnUpdate() {
     mDodge->Update(deltaTime);
     if (const auto action = TimeAction()) action->Update(deltaTime);
 
-    if (std::exchange(mRestartHostageAction, false)) {
-        // TODO(#10): VorHostageAction::StartHostageAction(100).
-    }
+    constexpr int HostagesWithoutEnd = 100;
+    if (std::exchange(mRestartHostageAction, false)) VorHostageAction::StartHostageAction(HostagesWithoutEnd);
 }
 
 bool VorStage::CheckStartDelay(float deltaTime) {
@@ -225,7 +225,7 @@ void VorStage::SetPaused(bool paused) {
     mPaused = paused;
     mPlayer->Anim().SetPause(paused);
     mSpawner->SetAllPause(paused);
-    mBulletTime->SetPaused(paused);
+    mBulletTime->SetPause(paused);
     if (const auto action = TimeAction()) action->SetPaused(paused);
 }
 
@@ -314,7 +314,7 @@ void VorStage::ClearStage() {
 
     // What was cut off half way would otherwise stay over the lobby, or move the next stage's camera.
     Vor::UIManager->Fader().SetAmount(0);
-    if (const Ref<Animator> flight = Camera::Main()->Object().Get<Animator>()) flight->SetEnabled(false);
+    Vor::Camera->Reset();
 
     Bgm().Stop();
     mPaused = false;

@@ -2,6 +2,7 @@
 #include "stage/VorStage.h"
 
 #include "combat/VorCivilian.h"
+#include "combat/bosses/VorBossEnemy.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
 #include "combat/timed_actions/VorTimeActionBase.h"
@@ -103,7 +104,7 @@ void VorStage::FireAtEnemy(VorEnemy& enemy, int fireAtk, bool isSkillshot) {
         mBulletTime->AddBulletAction(DespawnBulletAction{enemy.SpawnIndex});
         if (const auto action = TimeAction()) action->OnNpcDeath(enemy);
     }
-    // TODO(#10): a hit on a boss is recorded as a HitBossAction.
+    if (const auto boss = Ref(enemy).As<VorBossEnemy>()) mBulletTime->AddBulletAction(HitBossAction{boss});
 }
 
 bool VorStage::FireAtCivilian(VorCivilian& civilian, int fireAtk) {
@@ -156,7 +157,8 @@ void VorStage::PlayHitEffect(Vec2 viewportPos, const Ref<VorNpcBase>& hitNpc, bo
     RunEffect(effect, ShotEffectSeconds);
     if (!hitNpc) return;
     mBulletTime->AddBulletAction(HitEffectBulletAction{ChestAbove(hitNpc->Position())});
-    // TODO(#10): a boss's own PlayHitEffect(viewportPos, mHudUI->ViewportToWorldRay(viewportPos)).
+    if (const auto boss = hitNpc.As<VorBossEnemy>())
+        boss->PlayHitEffect(viewportPos, mHudUI->ViewportToWorldRay(viewportPos));
 }
 
 void VorStage::PlayGunSound(const VorAudioAsset& audio) {

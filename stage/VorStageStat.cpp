@@ -1,6 +1,7 @@
 #include "stage/VorStageStat.h"
 
 #include "app/dev/VorDevSwitches.h"
+#include "combat/bosses/VorBossEnemy.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
 #include "engine/widgets/Label.h"
@@ -48,7 +49,7 @@ void VorStageStat::OnKillEnemy(const VorEnemy& enemy) {
     const int points = KMath::Round((mPointBonus * 0.01f + 1) * enemy.Data()->gainPoint);
     mPoint += points > MostPlausiblePoints && enemy.Data()->type != EnemyType::Boss ? 1 : points;
     ++mEnemyKill;
-    // TODO(#10): ++mBossKill for a VorBossEnemy.
+    if (dynamic_cast<const VorBossEnemy*>(&enemy)) ++mBossKill;
 
     mChainKill += mIamChainKing || VorDevSwitches::ChainKillKing ? KingStep : mDisableChainKill ? 0 : 1;
     mChainKillMax = std::max(mChainKillMax, mChainKill);

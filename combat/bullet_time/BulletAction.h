@@ -54,16 +54,33 @@ struct DodgeBulletAction {
     int DestIndex = 0;
 };
 
+struct BombEffectBulletAction {
+    Vec3 Pos;
+};
+
 struct PlayerAnimBulletAction {
     ShotAnimInfo AnimInfo;
+    /// Another record shows this shot.
     bool Ignore = false;
 };
 
+/// Not recorded, but added when the replay is cut, like the next.
+struct BulletZoomCameraAction {
+    /// In the replay's time.
+    float Duration = 0;
+    ShotAnimInfo AnimInfo;
+};
+
+struct FinishReplayAction {};
+
 /// Something that happened while bullet time recorded, kept in memory for its replay.
 struct BulletAction {
-    using Record = std::variant<SpawnBulletAction, DespawnBulletAction, HitBossAction, HitEffectBulletAction,
-                                AudioBulletAction, SkillEffectBulletAction, CoverEffectBulletAction,
-                                ChainKillBulletAction, DodgeBulletAction, PlayerAnimBulletAction>;
+    /// An empty record only keeps the replay running until its time.
+    using Record =
+        std::variant<std::monostate, SpawnBulletAction, DespawnBulletAction, HitBossAction, HitEffectBulletAction,
+                     AudioBulletAction, SkillEffectBulletAction, CoverEffectBulletAction, ChainKillBulletAction,
+                     DodgeBulletAction, BombEffectBulletAction, PlayerAnimBulletAction, BulletZoomCameraAction,
+                     FinishReplayAction>;
 
     /// Seconds since the recording began.
     float Time = 0;

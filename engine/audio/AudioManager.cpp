@@ -77,6 +77,10 @@ std::vector<std::shared_ptr<Voice>> AudioManager::VoicesOf(std::string_view grou
     return voices;
 }
 
+int AudioManager::PlayingCount() const {
+    return int(std::ranges::count_if(mVoices, &Voice::IsPlaying));
+}
+
 void AudioManager::OnSettle() {
     if (mMixer) mMixer->Advance(Time::Delta());
     if (const Ref<Camera> ear = Camera::Main(); ear && mOutput) {

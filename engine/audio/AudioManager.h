@@ -31,6 +31,7 @@ public:
     void StopAll(std::string_view group);
     /// The group's voices that still play, oldest first.
     std::vector<std::shared_ptr<Voice>> VoicesOf(std::string_view group) const;
+    int PlayingCount() const;
 
     ~AudioManager() override { SetOutput(nullptr); }
 

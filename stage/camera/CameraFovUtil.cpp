@@ -13,10 +13,16 @@ FLINT_REGISTER(VorCameraStabilizer);
 void CameraFovUtil::OnCreate() {
     Camera& camera = *Object().Get<Camera>();
     AspectRatio = camera.Aspect();
-    VertFov = std::max(AdjustFov(DefaultVertFov), DefaultVertFov);
+    VertFov = Widened(DefaultVertFov);
     camera.FieldOfView = VertFov;
     LengthScale = DefaultAspectRatio / AspectRatio;
     CharacterScale = KMath::RatioToValue(AspectRatio, 4.f / 3, DefaultAspectRatio, 3, 2.5f);
+}
+
+bool CameraFovUtil::SetAnimated(std::string_view property, Vec4 value) {
+    if (property != "Fov") return false;
+    Object().Get<Camera>()->FieldOfView = Widened(value.x);
+    return true;
 }
 
 float CameraFovUtil::AdjustFov(float fov) {

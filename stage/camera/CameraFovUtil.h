@@ -1,13 +1,15 @@
 #pragma once
 
 #include "app/Vor.h"
+#include "engine/animation/Animatable.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Vorlane {
 
 /// Sits on the main camera. When it is created it widens the view for screens narrower than 16:9, so that the whole
 /// field always shows, and publishes the figures that depend on the screen's shape.
-class CameraFovUtil : public Behaviour {
+/// A clip sets its property "Fov", as meant for 16:9, to have that widened likewise.
+class CameraFovUtil : public Behaviour, public Animatable {
 public:
     static constexpr float DefaultVertFov = 20;
     static constexpr float DefaultAspectRatio = 16.f / 9;
@@ -23,7 +25,10 @@ public:
     static float UIHeightPixel();
 
 private:
+    static float Widened(float fov) { return std::max(AdjustFov(fov), fov); }
+
     void OnCreate() override;
+    bool SetAnimated(std::string_view property, Vec4 value) override;
 
     FLINT_BEHAVIOUR(CameraFovUtil, Behaviour)
 };

@@ -47,6 +47,11 @@ void CameraLerper::FadeOut(Vec3 position, Quat rotation, float fov, float near, 
     mFade = fadeOutTime;
 }
 
+void CameraLerper::Stop() {
+    mDuration = mElapsed;
+    SetEnabled(false);
+}
+
 void CameraLerper::SetTimeRate(float rate) {
     mTimeRate = rate;
     if (mGuideAnim) mGuideAnim->Speed = rate;

@@ -27,7 +27,11 @@ public:
 
     void Pause() { SetEnabled(false); }
     /// Nothing when no move was left unfinished.
-    void Resume() { SetEnabled(mElapsed < mDuration); }
+    void Resume() { SetEnabled(IsMoving()); }
+    /// Drops the move where it is, without its callback.
+    void Stop();
+    /// Also while it is paused.
+    bool IsMoving() const { return mElapsed < mDuration; }
     void SetTimeRate(float rate);
     void SetDuration(float seconds) { mDuration = seconds; }
     void SetTime(float seconds);

@@ -1,5 +1,7 @@
 #include "stage/camera/VorStageCamera.h"
 
+#include "combat/bullet_time/VorBulletTimeCamera.h"
+#include "combat/bullet_time/VorBulletTimePP.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/BehaviourType.h"
 #include "engine/widgets/Canvas.h"
@@ -14,7 +16,19 @@ FLINT_REGISTER(VorStageCamera);
 void VorStageCamera::Init() {
     mMainCamera = Object().Find<Camera>("MainCamera");
     mSubCamera = Object().Find<Camera>("SubCamera");
-    // TODO(#10): the rigs over "CameraGuide1" and "CameraGuide2", and the effect on "PostProcess".
+    mMainBulletCamera = std::make_shared<VorBulletTimeCamera>(mMainCamera, Object().Find("CameraGuide1"));
+    mSubBulletCamera = std::make_shared<VorBulletTimeCamera>(mSubCamera, Object().Find("CameraGuide2"));
+    mPostProcess = Object().Find<VorBulletTimePP>("PostProcess");
+    mPostProcess->Init({mMainCamera, mSubCamera});
+}
+
+void VorStageCamera::Reset() {
+    mMainBulletCamera->Clear();
+    mSubBulletCamera->Clear();
+    mPostProcess->SetEnable(false);
+    StopAllRoutines();
+    mSubCamera->Object().SetActive(false);
+    SetSplit(0, Vor::UIManager->GetLayer<VorHudUI>()->ShowSplitterBar(false));
 }
 
 void VorStageCamera::ActivateSubCamera(bool activate, float fade) {
@@ -38,7 +52,7 @@ void VorStageCamera::SetCinemaCamera(const Ref<Camera>& camera) {
     if (camera) {
         mMainCamActive = mMainCamera->Object().ActiveSelf();
         mSubCamActive = mSubCamera->Object().ActiveSelf();
-        // TODO(#10): hand the camera to the post effect.
+        mPostProcess->SetCinemaCamera(*camera);
     }
     mMainCamera->Object().SetActive(!camera && mMainCamActive);
     mSubCamera->Object().SetActive(!camera && mSubCamActive);

@@ -17,6 +17,8 @@ class VorBulletTimePP;
 class VorStageCamera : public Behaviour {
 public:
     void Init();
+    /// One plain picture from the resting view, at once, whatever was under way.
+    void Reset();
 
     /// Opens or closes the split screen over `fade` seconds.
     void ActivateSubCamera(bool activate, float fade);

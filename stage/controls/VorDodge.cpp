@@ -1,5 +1,6 @@
 #include "stage/controls/VorDodge.h"
 
+#include "combat/bosses/VorBossEnemy.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "engine/host/Screen.h"
 #include "foundation/KMath.h"
@@ -7,7 +8,6 @@
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
-#include "stage/script/VorStageCommand.h"
 #include "stage/spawning/VorSpawner.h"
 
 namespace Vorlane {
@@ -85,7 +85,7 @@ void VorDodge::Arrive() {
         mPlayer->MeshHelper().UseOriginalMaterials();
         mPlayer->Anim().SetTrailSpeed(1);
     } else {
-        mPlayer->Anim().RotateToTarget(VorSceneData::GetSpawnPoint(VorStageCommand::BossSlot));
+        mPlayer->Anim().RotateToTarget(VorSceneData::GetSpawnPoint(VorBossEnemy::BossSpawnIndex));
     }
     mCurrentIndex = mDestIndex;
     if (std::exchange(mQueuedDodge, false)) StartDodge(mQueuedUpward);

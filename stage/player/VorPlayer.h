@@ -115,7 +115,7 @@ private:
 
     FLINT_BEHAVIOUR(VorPlayer, Behaviour, DeathSound, HitSound, CustomizeMaterial, LeftGunBone, RightGunBone,
                     SkillGunBone, EyeOpen, EyeClose, EyeBaseBone, EyeOffset, HatOffset, HatScale, HatRotation,
-                    HatHideObj, GunMuzzleData)
+                    HatHideObj, GunMuzzleData, mShapeId)
 };
 
 } // namespace Vorlane

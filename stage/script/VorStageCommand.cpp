@@ -1,6 +1,8 @@
 #include "stage/script/VorStageCommand.h"
 
 #include "app/dev/VorDebug.h"
+#include "combat/bosses/VorBossAgentEnemy.h"
+#include "combat/timed_actions/VorHostageAction.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
@@ -41,14 +43,15 @@ void VorStageCommand::ExecuteSingle(const CommandPair& commandPair) {
         SpawnBoss(value);
     } else if (key == "attack") {
         std::string subCommand;
-        [[maybe_unused]] const float seconds = SplitTimeValue(value, subCommand);
-        // TODO(#10): the boss's SetAttackModify(seconds, subCommand).
+        const float seconds = SplitTimeValue(value, subCommand);
+        if (const auto boss = mStage.SpawnList().BossEnemy()) boss->SetAttackModify(seconds, subCommand);
     } else if (key == "hostage") {
         mHostageActionEntered = true;
-        // TODO(#10): VorHostageAction::StartHostageAction(KExtenstion::ToIntSafe(value, 0)).
+        VorHostageAction::StartHostageAction(KExtenstion::ToIntSafe(value, 0));
     } else if (key == "dodge") {
-        [[maybe_unused]] const auto percent = Parsed<float>(value);
-        // TODO(#10): the rival's SetDodgeProbability(percent).
+        const auto percent = Parsed<float>(value);
+        if (const auto rival = mStage.SpawnList().BossEnemy().As<VorBossAgentEnemy>())
+            rival->SetDodgeProbability(percent);
     } else if (key == "map") {
         mStage.Phase().ChangeNextMap(value);
     }
@@ -57,7 +60,7 @@ void VorStageCommand::ExecuteSingle(const CommandPair& commandPair) {
 void VorStageCommand::SpawnBoss(std::string_view kind) {
     if ((kind != "apc" && kind != "boss") || mStage.SpawnList().BossEnemy()) return;
     SetVersusMode(true);
-    mStage.Spawner().ForceSpawnEnemies(BossSlot, kind == "apc" ? EnemyType::APC : EnemyType::Boss);
+    mStage.Spawner().ForceSpawnEnemies(VorBossEnemy::BossSpawnIndex, kind == "apc" ? EnemyType::APC : EnemyType::Boss);
 }
 
 void VorStageCommand::SetVersusMode(bool versus) {
@@ -78,7 +81,7 @@ void VorStageCommand::MovePlayerTo(Vec3 target) const {
     player->Anim().Dodge(target);
     KExtenstion::FloatLerp(
         player, 0, 1, MoveSeconds, [=](float t) { player->Object().SetPosition(glm::mix(start, target, t)); },
-        [player] { player->Anim().RotateToTarget(VorSceneData::GetSpawnPoint(BossSlot)); });
+        [player] { player->Anim().RotateToTarget(VorSceneData::GetSpawnPoint(VorBossEnemy::BossSpawnIndex)); });
 }
 
 } // namespace Vorlane

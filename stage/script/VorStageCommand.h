@@ -15,9 +15,6 @@ public:
     /// The key, and what follows the "=".
     using CommandPair = std::pair<std::string, std::optional<std::string>>;
 
-    /// Where a boss stands.
-    static constexpr int BossSlot = 4;
-
     explicit VorStageCommand(VorStage& stage) : mStage(stage) {}
 
     void ExecuteCommand(std::string_view commandLine);

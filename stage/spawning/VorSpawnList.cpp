@@ -1,6 +1,7 @@
 #include "stage/spawning/VorSpawnList.h"
 
 #include "combat/VorCivilian.h"
+#include "combat/bosses/VorBossEnemy.h"
 #include "combat/enemies/VorEnemy.h"
 #include "foundation/KRandom.h"
 #include "presentation/background/VorBackground.h"
@@ -93,7 +94,8 @@ std::vector<Ref<VorCivilian>> VorSpawnList::CivilianList() const {
 }
 
 Ref<VorBossEnemy> VorSpawnList::BossEnemy() const {
-    return {}; // TODO(#10): the first of Occupants<VorBossEnemy>().
+    const auto bosses = Occupants<VorBossEnemy>();
+    return bosses.empty() ? nullptr : bosses.front();
 }
 
 void VorSpawnList::SetSpawn(int index, VorNpcBase& npc) {

@@ -6,7 +6,7 @@
 namespace Vorlane {
 
 FlakyServer::FlakyServer()
-    : mServer({.Database = mFolder.Path() / "server.db", .DevCode = Driver::DefaultDevCode}),
+    : mServer({.Database = Database(), .DevCode = Driver::DefaultDevCode}),
       mFront(std::bind_front(&FlakyServer::Answer, this)) {}
 
 std::string FlakyServer::Address() const {

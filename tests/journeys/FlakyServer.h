@@ -20,6 +20,7 @@ public:
 
     /// For DriverOptions::Server.
     std::string Address() const;
+    std::filesystem::path Database() const { return mFolder.Path() / "server.db"; }
     /// Empty leaves the replies alone.
     void SetTamper(Tamper tamper);
 

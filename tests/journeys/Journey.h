@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/model/StageId.h"
 #include "app/model/VorAccount.h"
 #include "tools/drive/Bot.h"
+#include "tools/drive/Shortcuts.h"
 
 #include <gmock/gmock.h>
 
@@ -15,11 +15,11 @@ protected:
     Driver& Launch(DriverOptions options = {}) { return game.emplace(std::move(options)); }
     /// Starts the game and goes on to a lobby with no popups left and every lesson of the guide taken.
     Driver& LaunchToLobby(DriverOptions options = {});
-    /// Answers the popups of the login until the lobby is free.
-    void DismissLoginPopups();
+    void DismissLoginPopups() { Shortcuts::DismissLoginPopups(*game); }
 
-    /// Starts a stage as its screen would, and waits until shots count.
-    VorStage& StartStage(StageId stageId, std::string shapeId = {});
+    VorStage& StartStage(StageId stageId, std::string shapeId = {}) {
+        return Shortcuts::StartStage(*game, stageId, std::move(shapeId));
+    }
     VorStage& StartStory(int number) { return StartStage({StageType::Staging, number}); }
 
     /// Runs vorlane-drive on a data folder, as an earlier or later start of the game. Answers its lines; any fault

@@ -8,6 +8,7 @@ namespace Vorlane {
 
 class VorEnemy;
 class VorNpcBase;
+class VorTimeActionBase;
 
 /// Perfect never errs. Human needs time to react, taps no faster than a thumb, and now and then misses. Idle does
 /// nothing but what the guide asks.
@@ -30,6 +31,9 @@ public:
     static Vec2 PointOnGround();
 
     void SkillShot(bool left);
+    /// Rests a finger on the player for long enough.
+    void BulletTime();
+    void Dodge(bool upward);
 
 private:
     struct Sighting {
@@ -42,10 +46,14 @@ private:
     void Act();
     /// The enemies that it has had time to notice, the most urgent first.
     std::vector<Ref<VorEnemy>> Threats();
+    bool TryRings(VorTimeActionBase& action);
+    bool TryDodge();
+    bool TryBulletTime(const std::vector<Ref<VorEnemy>>& threats);
     bool TrySkillShot(const std::vector<Ref<VorEnemy>>& threats);
     bool TryShot(const std::vector<Ref<VorEnemy>>& threats);
     bool IsHandReady() const { return Time::Now() >= mNextMoveTime; }
     void RestHand();
+    float ReactionTime() const;
 
     Driver& mDriver;
     BotSkill mSkill;
@@ -53,6 +61,10 @@ private:
     std::minstd_rand mRandom;
     std::vector<Sighting> mSightings;
     float mNextMoveTime = 0;
+    /// Since when a ring has been in plain sight.
+    float mRingSeenTime = 0;
+    /// How many seconds early it will touch the next ring.
+    float mRingError = 0;
 };
 
 } // namespace Vorlane

@@ -40,7 +40,9 @@ void Driver::StartServer() {
 }
 
 void Driver::Step(bool draw) {
+    const auto start = std::chrono::steady_clock::now();
     mHost.Step(*mScene, Scene::FixedFrameTime, draw);
+    if (AfterStep) AfterStep(std::chrono::steady_clock::now() - start);
 }
 
 void Driver::Wait(float seconds) {

@@ -21,6 +21,8 @@ struct DriverOptions : LaunchOptions {
     uint32_t Seed = 1;
     /// Pixels that are unsafe at each side.
     int CutOut = 0;
+    /// Without it, the game goes on after the player has asked to leave.
+    bool MayQuit = true;
     /// Where the wall clock starts.
     std::chrono::sys_seconds StartTime = std::chrono::sys_days(std::chrono::year(2027) / 3 / 3) + std::chrono::hours(3);
 };
@@ -74,10 +76,13 @@ public:
     void StopServer() { mServer.reset(); }
     void StartServer();
 
-    bool HasQuit() const { return mHost.IsQuitting(); }
+    bool HasQuit() const { return mOptions.MayQuit && mHost.IsQuitting(); }
     const std::filesystem::path& DataDir() const { return mHost.Data.Folder(); }
     /// What the game asked the browser for.
     const std::vector<std::string>& OpenedUrls() const { return mOpenedUrls; }
+
+    /// Told the real time that each frame's update took. May be empty.
+    std::function<void(std::chrono::nanoseconds)> AfterStep;
 
 private:
     DriverOptions mOptions;

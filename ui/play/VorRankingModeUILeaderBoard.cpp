@@ -119,6 +119,7 @@ void VorRankingModeUI::UpdateScrollView() {
     mShownDifficulty = mSelectedDifficulty;
 
     const LeaderBoardCache& cache = mLeaderBoardCache[mShownDifficulty];
+    Object().Find("Anchor_Left/Ranking/Empty")->SetActive(cache.DataLoaded && cache.Globals.empty());
     for (const SortedEntry& entry : cache.Globals)
         AttachRow(entry, /*top=*/false);
     mLeaderBoardScroll->ShowLoadingMargin(BeginsAtTheTop(cache.Globals), cache.Globals.empty() || !cache.DataLoaded);

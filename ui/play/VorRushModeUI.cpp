@@ -46,13 +46,20 @@ void VorRushModeUI::OnStart() {
     mStageList = Object().Find("StageList");
     mStageList->SetActive(false);
     // TODO(#12): mGuideMode = Vor::UserGuide->OnRushModeUI(*this).
-    Vor::ServerComm->Send<S_Rush>("Rush", C_Rush(), Bind(this, &VorRushModeUI::OnRushSuccess),
-                                  Bind(this, &VorRushModeUI::OnRushError));
+    RequestRush();
+}
+
+void VorRushModeUI::RequestRush() {
+    // The lobby's badge reads the day's state too, so it is kept even when this screen has gone.
+    const auto onReply = [then = Bind(this, &VorRushModeUI::OnRushSuccess)](S_Rush& reply) {
+        if (reply.RushInfo) LastRushInfo = reply.RushInfo;
+        then(reply);
+    };
+    Vor::ServerComm->Send<S_Rush>("Rush", C_Rush(), onReply, Bind(this, &VorRushModeUI::OnRushError));
 }
 
 void VorRushModeUI::OnRushSuccess(S_Rush& reply) {
     if (!reply.RushInfo) return OnRushError(PacketError::ResponseError);
-    LastRushInfo = reply.RushInfo;
     if (!Vor::UIManager->IsValid(this)) return;
 
     mRushInfo = reply.RushInfo;

@@ -28,6 +28,7 @@ protected:
     void OnEnable() override { StartRoutine(WatchExpiry()); }
 
 private:
+    void RequestRush();
     void OnRushSuccess(S_Rush& reply);
     void OnRushError(int error);
 

@@ -1,0 +1,94 @@
+#include "combat/bullet_time/VorBulletTimePP.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/BehaviourType.h"
+#include "foundation/KMath.h"
+#include "foundation/KRandom.h"
+#include "foundation/engine/KSceneExtenstion.h"
+
+namespace Vorlane {
+
+FLINT_REGISTER(VorBulletTimePP);
+
+void VorBulletTimePP::Init(std::vector<Ref<Camera>> renderCameras) {
+    const glm::ivec2 size = Screen::Size();
+    const auto halved = [](int side) { return KMath::Align(KMath::Round(side * 0.5f), 4); };
+    mPrevScene = std::make_shared<RenderTexture>(halved(size.x), halved(size.y));
+    mSourceTexture =
+        std::make_shared<RenderTexture>(size.x, size.y, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    mDestTexture = std::make_shared<RenderTexture>(size.x, size.y);
+    mEffectInst = Effect->Copy();
+    mEffectInst->SetTexture("PrevTexture", mPrevScene);
+    mRenderCameras = std::move(renderCameras);
+    SetEnable(false);
+}
+
+void VorBulletTimePP::SetEnable(bool value) {
+    SetEnabled(value);
+    Object().SetActive(value);
+    for (const Ref<Camera>& camera : mRenderCameras)
+        camera->Target = value ? mSourceTexture : nullptr;
+}
+
+void VorBulletTimePP::SetCinemaCamera(Camera& cam) const {
+    cam.Target = Object().ActiveSelf() ? mSourceTexture : nullptr;
+}
+
+void VorBulletTimePP::Open() {
+    // A closing that is still waiting belongs to the last slow motion.
+    StopAllRoutines();
+    StartWave(0, 1);
+    SetEnable(true);
+}
+
+void VorBulletTimePP::Close(float delay) {
+    if (!Object().ActiveInHierarchy()) return StartWave(1, -1);
+    KExtenstion::DelayedCall(this, delay, Bind(this, &VorBulletTimePP::StartWave, 1.f, -1.f));
+}
+
+void VorBulletTimePP::StartWave(float radius, float direction) {
+    WaveRadius = radius;
+    mWaveSpeed = direction / OpenDuration;
+    UpdateMaterial();
+}
+
+void VorBulletTimePP::OnUpdate() {
+    WaveRadius = KMath::Saturate(WaveRadius + Time::Delta() * mWaveSpeed);
+    UpdateMaterial();
+    if (WaveRadius == 0 && mWaveSpeed < 0) SetEnable(false);
+}
+
+float VorBulletTimePP::FlashTint() const {
+    constexpr float DecayPerSecond = 3;
+    return mFlashTime ? KMath::Saturate(1 - (Time::Now() - *mFlashTime) * DecayPerSecond) : 0;
+}
+
+/// Part of the update and not of the drawing, so that the game's random numbers do not depend on what is drawn.
+void VorBulletTimePP::UpdateMaterial() {
+    using KMath::Lerp;
+    mEffectInst->SetKeyword("BULLET_WAVE", WaveRadius < 1);
+    mEffectInst->SetVector("Param", {WaveRadius * MaxRadius, Lerp(0.5f, 0, BlurAmount), Lerp(10, 1, NoiseSize),
+                                     Lerp(0, 0.5f, NoiseAmount)});
+    mEffectInst->SetVector("Param2", {KRandom::RandFloat(), KRandom::RandFloat(), Lerp(0.001f, 0.005f, FlowAmount),
+                                      1 / Lerp(0.01f, 0.4f, WaveThickness)});
+}
+
+void VorBulletTimePP::OnPostRender() {
+    constexpr Color Glare{8, 8, 8};
+    constexpr float GlareCover = 1.5f;
+    mEffectInst->SetColor("ColorTint", Mix(ColorTint, Glare, FlashTint()).WithAlpha(GlareCover * FlashTint()));
+
+    // After a gap there is no last frame to feed back, and an old one would haunt the picture.
+    if (std::exchange(mPrevSceneFrame, Time::Frame()) != Time::Frame() - 1) Graphics::Copy(mSourceTexture, mPrevScene);
+    mDestTexture->DiscardContents();
+    Graphics::Copy(mSourceTexture, mDestTexture, mEffectInst.get());
+    mSourceTexture->DiscardContents();
+    mPrevScene->DiscardContents();
+    Graphics::Copy(mDestTexture, mPrevScene);
+    Graphics::Copy(mDestTexture, nullptr);
+}
+
+} // namespace Vorlane

@@ -1,0 +1,140 @@
+#include "engine/audio/AudioManager.h"
+#include "engine/render/Graphics.h"
+#include "stage/VorStage.h"
+#include "tests/journeys/FlakyServer.h"
+#include "tests/journeys/Journey.h"
+#include "tests/journeys/Monkey.h"
+
+#include <atomic>
+#include <thread>
+
+namespace Vorlane {
+namespace {
+
+using namespace std::chrono_literals;
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
+}
+
+/// Loses some replies, and holds others back for a while of game time: some for longer than the game waits.
+class BadLine {
+public:
+    BadLine(FlakyServer& server, Driver& driver, uint32_t seed) : mServer(server), mDriver(driver), mRandom(seed) {
+        Host::Current().TransferPatience = 500ms;
+        driver.AfterStep = [this](auto) { --mFramesToHold; };
+        server.SetTamper([this](const auto&, FlakyServer::Reply& reply) { Spoil(reply); });
+    }
+
+    ~BadLine() {
+        mDriver.AfterStep = nullptr;
+        mIsMended = true;
+        mServer.SetTamper({});
+    }
+
+private:
+    void Spoil(FlakyServer::Reply& reply) {
+        constexpr int LongestHold = 14 * 60;
+        switch (mRandom() % 16) {
+        case 0: reply.cutShort = true; break;
+        case 1: reply = {.status = 502}; break;
+        case 2:
+        case 3:
+            for (mFramesToHold = int(mRandom() % LongestHold); mFramesToHold > 0 && !mIsMended;)
+                std::this_thread::sleep_for(1ms);
+            break;
+        default: break;
+        }
+    }
+
+    FlakyServer& mServer;
+    Driver& mDriver;
+    std::mt19937 mRandom;
+    std::atomic<int> mFramesToHold = 0;
+    std::atomic<bool> mIsMended = false;
+};
+
+/// VORLANE_MONKEY_MINUTES and VORLANE_MONKEY_SEED ask for a longer or another romp.
+class MonkeyTest : public Journey {
+protected:
+    DriverOptions Options() const {
+        DriverOptions options{.Seed = mSeed, .MayQuit = false};
+        options.Server = mServer.Address();
+        options.Size = {640, 360};
+        return options;
+    }
+
+    void Romp(bool mayPlayAnything) {
+        const BadLine line(mServer, *game, mSeed);
+        Monkey monkey(*game, mSeed);
+        const float end = Time::Now() + 60.f * FromEnvironment("VORLANE_MONKEY_MINUTES", 4);
+        for (int round = 0; Time::Now() < end; ++round) {
+            if (mayPlayAnything && round % 3 != 2) monkey.StartAnyStage();
+            monkey.Romp(50);
+            monkey.GoHome();
+        }
+        std::cout << "visited " << testing::PrintToString(monkey.Visited()) << '\n';
+    }
+
+    void TearDown() override { game.reset(); }
+
+private:
+    const uint32_t mSeed = FromEnvironment("VORLANE_MONKEY_SEED", 1);
+    FlakyServer mServer;
+};
+
+TEST_F(MonkeyTest, CannotBreakANewAccount) {
+    Launch(Options()).Until("MainUI");
+    Romp(/*mayPlayAnything=*/false);
+}
+
+TEST_F(MonkeyTest, CannotBreakARichAccount) {
+    LaunchToLobby(Options());
+    game->Dev("StageAllClear");
+    game->Dev("AddGold");
+    Romp(/*mayPlayAnything=*/true);
+}
+
+using SturdinessTest = Journey;
+
+struct Census {
+    int Objects = 0;
+    int GlObjects = 0;
+    int Voices = 0;
+};
+
+int CountObjects(const SceneObject& object) {
+    int count = 1;
+    for (const Ref<SceneObject>& child : object.Children())
+        count += CountObjects(*child);
+    return count;
+}
+
+TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
+    DriverOptions options;
+    options.Size = {320, 180};
+    LaunchToLobby(options);
+    const auto playAndCount = [&] {
+        StartStory(1);
+        const float end = Time::Now() + 6;
+        Bot(*game).PlayUntil([&] { return Time::Now() > end; });
+        game->Step(/*draw=*/true);
+        Vor::Stage->GotoLobby();
+        game->Wait(4);
+        game->Step(/*draw=*/true);
+        return Census{CountObjects(Scene::Current().Root()), Graphics::Stats().LiveGlObjects,
+                      AudioManager::Get().PlayingCount()};
+    };
+
+    const Census first = playAndCount();
+    Census last;
+    for (int run = 2; run <= 50; ++run)
+        last = playAndCount();
+    EXPECT_EQ(last.Objects, first.Objects);
+    EXPECT_EQ(last.GlObjects, first.GlObjects);
+    EXPECT_EQ(last.Voices, first.Voices);
+}
+
+} // namespace
+} // namespace Vorlane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/model/StageId.h"
+#include "tools/drive/Driver.h"
+
+/// Quick ways to the middle of the game, for tests and measurements that are about something else. They reach into the
+/// game instead of touching it.
+namespace Vorlane::Shortcuts {
+
+/// From the logo to a lobby with no popups left and every lesson of the guide taken.
+void SkipToLobby(Driver& driver);
+/// Answers the popups of the login until the lobby is free.
+void DismissLoginPopups(Driver& driver);
+/// Starts a stage as its screen would, and waits until shots count.
+VorStage& StartStage(Driver& driver, StageId stageId, std::string shapeId = {});
+
+} // namespace Vorlane::Shortcuts
