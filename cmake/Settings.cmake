@@ -8,6 +8,8 @@ set(VORLANE_DEV_GRANT 730214 CACHE STRING "The number with which the server gran
 set(VORLANE_DEV_SERVER_HOST 127.0.0.1 CACHE STRING "The server that developers can switch to, on port 5679")
 set(VORLANE_ADS_GAME_ID vorlane CACHE STRING "The game's name with the ad service")
 set(VORLANE_STORE_PAGE https://example.org/store/vorlane CACHE STRING "The game's page in the store")
+set(VORLANE_FAN_PAGE https://example.org/vorlane/fans CACHE STRING "The fan page, unless the datasheet names another")
+set(VORLANE_MARKET_NAME Direct CACHE STRING "The store that this build is distributed through; shop items can be limited to one")
 set(VORLANE_HARROWGATE_PAGE https://example.org/store/harrowgate CACHE STRING "The store page of the sister game Harrowgate")
 set(VORLANE_TIDEMARK_PAGE https://example.org/store/tidemark CACHE STRING "The store page of the sister game Tidemark")
 set(VORLANE_SERIAL_PREFIX Sleet CACHE STRING "The first word of an installation's key; saved data depends on it")

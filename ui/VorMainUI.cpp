@@ -16,8 +16,13 @@
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/player/VorPlayerGun.h"
+#include "ui/VorAchievementUI.h"
+#include "ui/VorCustomizeUI.h"
 #include "ui/VorDailyMissionUI.h"
+#include "ui/VorSettingUI.h"
+#include "ui/VorShopUI.h"
 #include "ui/VorSkinButton.h"
+#include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorRadioUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorPopupUI.h"
@@ -163,7 +168,7 @@ void VorMainUI::ChangePlayerShape(const std::string& shapeId) {
     const bool owned = Vor::Account->HaveShape(*Vor::GameData, shape->id);
     Object().Find("Anchor_Right/Character_Model/Lock")->SetActive(!owned);
     if (owned && std::exchange(Vor::LocalData->RecentShapeId, shape->id) != shape->id) Vor::LocalData->Save();
-    // TODO(#11): when not owned, VorShopUI::SetPreferredItemByAsset(shape->id).
+    if (!owned) VorShopUI::SetPreferredItemByAsset(shape->id);
     ShowRecentGun();
 }
 
@@ -230,30 +235,28 @@ void VorMainUI::OnRushModeButton() {
 }
 
 void VorMainUI::OnShopButton() {
-    if (!IsAllowed(LobbyUI::Shop)) return;
-    Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Shop".
+    if (IsAllowed(LobbyUI::Shop)) VorShopUI::Open();
 }
 
 void VorMainUI::OnUpgradeButton() {
     if (!IsAllowed(LobbyUI::Upgrade)) return;
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Upgrade".
+    Vor::UIManager->AddLayer<VorUpgradeUI>(VorUpgradeUI::LayerName);
 }
 
 void VorMainUI::OnCustomizeButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Customize", and set its mShapeId to the shape of mModelViewer->CurrentPlayer().
+    Vor::UIManager->AddLayer<VorCustomizeUI>(VorCustomizeUI::LayerName)->SetShape(mEquipment.ShapeData->id);
 }
 
 void VorMainUI::OnSettingButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Setting".
+    Vor::UIManager->AddLayer<VorSettingUI>(VorSettingUI::LayerName);
 }
 
 void VorMainUI::OnAchieveButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Achievement".
+    Vor::UIManager->AddLayer<VorAchievementUI>(VorAchievementUI::LayerName);
 }
 
 void VorMainUI::OnHarrowgateButton() {

@@ -55,8 +55,9 @@ private:
 
     template <class Reply>
     static bool LacksAccount(const Reply& reply) {
-        // The login has a number of its own for this, and the developer code's reply carries none.
-        constexpr bool Exempt = std::same_as<Reply, S_Login> || std::same_as<Reply, S_Dev>;
+        // The login has a number of its own for this, and the replies to the developer code and to a bind carry none.
+        constexpr bool Exempt =
+            std::same_as<Reply, S_Login> || std::same_as<Reply, S_Dev> || std::same_as<Reply, S_Bind>;
         if constexpr (!Exempt && requires { reply.Account; }) return !reply.Account;
         return false;
     }

@@ -18,8 +18,9 @@
 #include "stage/player/VorPlayer.h"
 #include "stage/player/VorPlayerAnim.h"
 #include "stage/player/VorPlayerGun.h"
+#include "ui/VorSettingUI.h"
 #include "ui/framework/VorClickable.h"
-#include "ui/framework/VorUIBase.h"
+#include "ui/framework/VorUIManager.h"
 
 namespace Vorlane {
 namespace {
@@ -281,7 +282,7 @@ void VorModelViewer::UpdateNamePlates() {
 void VorModelViewer::OnNameClick() {
     if (!mNameClickEnabled || mAssetIsGun || Vor::Account->HaveNameChanged()) return;
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Setting" on its sub-panel Name.
+    Vor::UIManager->AddLayer<VorSettingUI>(VorSettingUI::LayerName)->SetSubMode(VorSettingUI::SubMode::Name);
 }
 
 } // namespace Vorlane

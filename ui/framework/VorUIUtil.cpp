@@ -6,6 +6,7 @@
 #include "engine/host/Screen.h"
 #include "engine/scene/Layers.h"
 #include "engine/widgets/Anchor.h"
+#include "engine/widgets/Button.h"
 #include "foundation/KExtenstion.h"
 #include "ui/framework/VorUIBase.h"
 
@@ -40,11 +41,22 @@ std::string MapSeasonRewardToCrown(std::string_view rewardId) {
     return {};
 }
 
+std::string BackgroundSprite(std::string_view asset) {
+    constexpr std::string_view Prefix = "BG_";
+    return asset.starts_with(Prefix) ? fmt::format("Background_{}", asset.substr(Prefix.size())) : std::string(asset);
+}
+
 void SetPriceLabel(const Ref<SceneObject>& item, std::string_view path, int price) {
     constexpr Color TooDear{1, 0, 0, 1};
     constexpr Color Affordable{0.768f, 0.941f, 0.294f, 1};
     VorUIBase::SetLabel(item, path, KExtenstion::ToCommaString(price),
                         Vor::Account->TotalGold < price ? TooDear : Affordable);
+}
+
+void SetOffered(const Ref<SceneObject>& base, std::string_view buttonPath, bool offered) {
+    const Ref<Button> button = base->Find<Button>(buttonPath);
+    button->SetInteractable(offered);
+    button->Object().Find("Effect")->SetActive(offered);
 }
 
 void SetActive(bool active, const std::vector<Ref<SceneObject>>& objects) {

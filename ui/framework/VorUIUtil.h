@@ -24,8 +24,14 @@ void SetLobbyLayer(Flint::SceneObject& object);
 /// "crown_1" is "Crown_Gold", and so on; empty for any other reward.
 std::string MapSeasonRewardToCrown(std::string_view rewardId);
 
+/// "BG_Snow" has the picture "Background_Snow".
+std::string BackgroundSprite(std::string_view asset);
+
 /// Writes a price, in red when the player cannot pay it.
 void SetPriceLabel(const Flint::Ref<Flint::SceneObject>& item, std::string_view path, int price);
+
+/// Enables a button and lights its child "Effect", or does the opposite.
+void SetOffered(const Flint::Ref<Flint::SceneObject>& base, std::string_view buttonPath, bool offered);
 
 /// Empty entries are skipped.
 void SetActive(bool active, const std::vector<Flint::Ref<Flint::SceneObject>>& objects);

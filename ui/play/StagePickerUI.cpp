@@ -6,6 +6,9 @@
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "stage/VorStageStarter.h"
+#include "ui/VorAchievementUI.h"
+#include "ui/VorSettingUI.h"
+#include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/framework/VorUIUtil.h"
 #include "ui/play/VorRankingModeUI.h"
@@ -58,17 +61,17 @@ void StagePickerUI::PlayHitEffect() {
 
 void StagePickerUI::OnUpgradeButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Upgrade".
+    Vor::UIManager->AddLayer<VorUpgradeUI>(VorUpgradeUI::LayerName);
 }
 
 void StagePickerUI::OnSettingButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Setting".
+    Vor::UIManager->AddLayer<VorSettingUI>(VorSettingUI::LayerName);
 }
 
 void StagePickerUI::OnAchieveButton() {
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Achievement".
+    Vor::UIManager->AddLayer<VorAchievementUI>(VorAchievementUI::LayerName);
 }
 
 } // namespace Vorlane

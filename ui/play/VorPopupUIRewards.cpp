@@ -43,11 +43,8 @@ RewardLook LookOf(RewardType type, const std::string& value) {
     case RewardType::Gold: return gold("Gold");
     case RewardType::SeasonGold: return gold("Ranking_Gold");
     case RewardType::EventGold: return gold("Event_Gold");
-    case RewardType::BgAsset: {
-        constexpr std::string_view Prefix = "BG_";
-        const std::string sprite = value.starts_with(Prefix) ? "Background_" + value.substr(Prefix.size()) : value;
-        return {"BgAsset", Vor::String->BackgroundName(value), sprite};
-    }
+    case RewardType::BgAsset:
+        return {"BgAsset", Vor::String->BackgroundName(value), VorUIUtil::BackgroundSprite(value)};
     case RewardType::Shop: return {"Shop_" + value, Vor::String->ShopItem(value, "Title"), "Icon_Shop_" + value};
     case RewardType::SeasonItem: {
         const std::string crown = VorUIUtil::MapSeasonRewardToCrown(value);

@@ -8,6 +8,8 @@
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/VorStageStarter.h"
 #include "ui/VorMainUI.h"
+#include "ui/VorShopUI.h"
+#include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingSeasonUI.h"
@@ -20,12 +22,6 @@ constexpr float SeasonCheckSec = 5;
 
 bool OwnsBackground(std::string_view asset) {
     return Vor::Account->HaveBackgroundAsset(*Vor::GameData, asset);
-}
-
-/// "BG_Snow" has the picture "Background_Snow".
-std::string BackgroundSprite(std::string_view asset) {
-    constexpr std::string_view Prefix = "BG_";
-    return asset.starts_with(Prefix) ? fmt::format("Background_{}", asset.substr(Prefix.size())) : std::string(asset);
 }
 
 /// Yellow when the equipment has raised it.
@@ -53,7 +49,9 @@ void VorRankingModeUI::SetAccountStat(const ObjectRef& info, const VorAccount& a
     const PlayerStat base = statOf(/*excludeUpgrade=*/true);
     const PlayerStat final = statOf(/*excludeUpgrade=*/false);
 
-    // TODO(#11): VorUpgradeUI::SetWeaponItem with the key and level of equipment.GunData, on "Weapon Info".
+    int gunLevel = 0;
+    const std::string gunKey = VorGameData::SplitKeyLevel(equipment.GunData->id, gunLevel);
+    VorUpgradeUI::SetWeaponItem(gunKey, gunLevel, info->Find("Weapon Info"));
 
     // The stat counts spare hearts.
     SetStatLabel(info, "Main_Info/Info_Heart/Num", base.heart + 1, final.heart + 1, "Heart");
@@ -144,7 +142,7 @@ void VorRankingModeUI::OnDifficultyButton(int change) {
 void VorRankingModeUI::OnChangePlayerButton(int /*dir*/, const std::string& nextShape) {
     if (nextShape.empty()) return;
     const bool owned = Vor::Account->HaveShape(*Vor::GameData, nextShape);
-    // TODO(#11): when not owned, VorShopUI::SetPreferredItemByAsset(nextShape).
+    if (!owned) VorShopUI::SetPreferredItemByAsset(nextShape);
     Object().Find("Button_Start")->SetActive(owned);
     Object().Find("Shop_Button")->SetActive(!owned);
     Object().Find("Character_Model/Lock")->SetActive(!owned);
@@ -166,7 +164,7 @@ void VorRankingModeUI::FillBackgroundList() {
     mBgScroll->Add(backgrounds, [this](int, const Row<VorGameData::BackgroundDataT>& row, const ObjectRef& item) {
         item->SetName(row->asset);
         SetLabel(item, "Background/Label", Vor::String->BackgroundName(row->asset));
-        SetSprite(item, "Background/Image", BackgroundSprite(row->asset));
+        SetSprite(item, "Background/Image", VorUIUtil::BackgroundSprite(row->asset));
         item->Find("Icon_Lock")->SetActive(!OwnsBackground(row->asset));
         ButtonAction(item, "", Bind(this, &VorRankingModeUI::OnBackgroundButton, row->asset));
         mBgItems[row->asset] = item;
@@ -230,7 +228,7 @@ void VorRankingModeUI::StartStage(const std::string& videoAdsId) {
 }
 
 void VorRankingModeUI::OnShopButton() {
-    // TODO(#11): open the layer "Shop".
+    Vor::UIManager->AddLayer<VorShopUI>(VorShopUI::LayerName);
 }
 
 void VorRankingModeUI::OnSeasonRewardButton() {

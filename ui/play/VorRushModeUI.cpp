@@ -10,6 +10,7 @@
 #include "foundation/KExtenstion.h"
 #include "foundation/KUtil.h"
 #include "presentation/VorAssets.h"
+#include "ui/VorShopUI.h"
 #include "ui/framework/VorTickScaler.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/HeroRoster.h"
@@ -21,9 +22,9 @@ namespace {
 constexpr int SlotCount = 5;
 constexpr float ExpiryCheckSec = 10;
 
-void OpenShopOn(const std::string& /*shapeId*/) {
-    Vor::Assets->UISound1.Play();
-    // TODO(#11): VorShopUI::SetPreferredItemByAsset(shapeId), and open the layer "Shop".
+void OpenShopOn(const std::string& shapeId) {
+    VorShopUI::SetPreferredItemByAsset(shapeId);
+    VorShopUI::Open();
 }
 
 /// However many stages the day has, they span the list's width.

@@ -15,6 +15,7 @@
 #include "stage/camera/CameraFovUtil.h"
 #include "stage/player/VorPlayer.h"
 #include "ui/VorMainUI.h"
+#include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorTickScaler.h"
 #include "ui/framework/VorUIManager.h"
@@ -141,7 +142,7 @@ void VorStageResultUI::OnUpgradeButton() {
     // TODO(#12): when Vor::UserGuide->OnUpgradeButtonOnStageResult(): VorUpgradeUI::SetNeedGuide(),
     // Vor::MainUI->SetOpenUIOnLobby(LobbyUI::Upgrade) and return OnHomeButton().
     Vor::Assets->UISound1.Play();
-    // TODO(#11): open the layer "Upgrade".
+    Vor::UIManager->AddLayer<VorUpgradeUI>(VorUpgradeUI::LayerName);
 }
 
 void VorStageResultUI::OnRetryButton() {

@@ -35,6 +35,7 @@ private:
         const bool isUse = name == "use";
         const std::string_view tag = isUse || name == "symbol" ? "g" : name == "text" ? "path" : name;
 
+        const Color outerTint = std::exchange(mTint, mTint * element.Get("data-tint", Color::White()));
         std::string attributes = Attributes(element);
         if (name == "text") attributes += fmt::format(R"( d="{}")", Lettering(element));
         out += fmt::format("<{}{}>", tag, attributes);
@@ -47,6 +48,7 @@ private:
         for (const XmlElement& child : element.Children())
             Write(child, out, depth + 1);
         out += fmt::format("</{}>", tag);
+        mTint = outerTint;
     }
 
     std::string Attributes(const XmlElement& element) {
@@ -54,9 +56,18 @@ private:
         std::string text;
         for (const auto [name, value] : element.Attributes()) {
             if (value.starts_with(Url)) AddPaint(element, value.substr(Url.size(), value.size() - Url.size() - 1));
-            text += fmt::format(R"( {}="{}")", name, value);
+            text += fmt::format(R"( {}="{}")", name, name == "fill" ? Tinted(value) : std::string(value));
         }
         return text;
+    }
+
+    std::string Tinted(std::string_view fill) const {
+        if (mTint == Color::White() || !fill.starts_with('#')) return std::string(fill);
+        const bool isShort = fill.size() == std::string_view("#RGB").size();
+        Color color;
+        Parse(isShort ? fmt::format("#{0}{0}{1}{1}{2}{2}", fill[1], fill[2], fill[3]) : std::string(fill), color);
+        const Color32 tinted = Color32::From(color * mTint);
+        return fmt::format("#{:02X}{:02X}{:02X}", tinted.r, tinted.g, tinted.b);
     }
 
     void AddPaint(const XmlElement& user, std::string_view link) {
@@ -84,6 +95,7 @@ private:
     }
 
     const SpriteSheets& mSheets;
+    Color mTint = Color::White();
     std::string mPaints;
     std::string mShapes;
     std::set<std::string> mLinked;
