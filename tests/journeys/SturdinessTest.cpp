@@ -137,7 +137,6 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
     Census last;
     for (int run = 2; run <= 50; ++run) {
         last = playAndCount(5, false);
-        std::cout << last.GlObjects << "/" << last.Objects << " ";
     }
     EXPECT_EQ(last.Objects, first.Objects);
     EXPECT_EQ(last.GlObjects, first.GlObjects);
