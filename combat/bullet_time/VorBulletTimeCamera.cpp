@@ -13,7 +13,10 @@
 namespace Vorlane {
 namespace {
 
-constexpr float CloseFov = 60;
+/// Widened, or half of a narrow screen would not hold a fighter, nor the head that a ring is on.
+float CloseFov(float atWideScreen = 60) {
+    return CameraFovUtil::Widened(atWideScreen);
+}
 
 } // namespace
 
@@ -73,7 +76,7 @@ float VorBulletTimeCamera::PlayZoom(BulletZoomCameraAction data, VorPlayer& play
     };
 
     const std::string clipName = ZoomClipName(player, pose);
-    const float fov = clipName == "Bullet_PC_Male_slow_01" ? LungeFov : CloseFov;
+    const float fov = clipName == "Bullet_PC_Male_slow_01" ? CloseFov(LungeFov) : CloseFov();
     mLerper->LerpToGuide(mCamTm, StartGuide(player.Object(), 0, clipName), mFollowGuideTm, lerperDuration, fov,
                          FadeSeconds, finish, /*reverseDirection=*/true, mAnim->Enabled());
     return data.Duration / ZoomCameraDuration;
@@ -95,13 +98,13 @@ std::string VorBulletTimeCamera::ZoomClipName(const VorPlayer& player, std::stri
 void VorBulletTimeCamera::FrontView(const SceneObject& target, float heightOffset, float fadeTime) {
     mCameraType = CameraType::Front;
     mLerper->LerpToGuide(mCamTm, StartGuide(target, heightOffset, "Bullet_FrontView"), mFollowGuideTm,
-                         std::numeric_limits<float>::max(), CloseFov, fadeTime, {}, /*reverseDirection=*/false,
+                         std::numeric_limits<float>::max(), CloseFov(), fadeTime, {}, /*reverseDirection=*/false,
                          mAnim->Enabled());
 }
 
 void VorBulletTimeCamera::PlayCustomAnim(const SceneObject& alignTm, std::string_view cameraAnimName, float duration,
                                          float fade, Action onFinish) {
-    mLerper->LerpToGuide(mCamTm, StartGuide(alignTm, 0, cameraAnimName), mFollowGuideTm, duration, CloseFov, fade,
+    mLerper->LerpToGuide(mCamTm, StartGuide(alignTm, 0, cameraAnimName), mFollowGuideTm, duration, CloseFov(), fade,
                          std::move(onFinish), /*reverseDirection=*/true, mAnim->Enabled());
 }
 

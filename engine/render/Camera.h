@@ -9,7 +9,8 @@ namespace Flint {
 
 class RenderTexture;
 
-BOOST_DEFINE_ENUM_CLASS(CameraClear, Color, Depth, Nothing)
+/// `Covered` clears nothing either, and promises that the camera's listener paints every pixel of the screen.
+BOOST_DEFINE_ENUM_CLASS(CameraClear, Color, Depth, Nothing, Covered)
 
 /// For a behaviour on a camera's object. The calls come only in frames that are drawn.
 class CameraListener {

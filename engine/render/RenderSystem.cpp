@@ -9,7 +9,8 @@ namespace Flint {
 namespace {
 
 bool ClearsTheScreen(const Camera& camera) {
-    return !camera.Target && camera.Clear == CameraClear::Color && camera.Viewport == Rect{0, 0, 1, 1};
+    return camera.Clear == CameraClear::Covered ||
+           (camera.Clear == CameraClear::Color && camera.Viewport == Rect{0, 0, 1, 1});
 }
 
 } // namespace
@@ -31,7 +32,8 @@ void RenderSystem::DrawFrame() {
     Cameras.ForEach([&](Camera& camera) { cameras.emplace_back(camera); });
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->Depth; });
 
-    if (cameras.empty() || !ClearsTheScreen(*cameras.front())) Graphics::Clear(Color::Black());
+    const auto firstOnScreen = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->Target; });
+    if (firstOnScreen == cameras.end() || !ClearsTheScreen(**firstOnScreen)) Graphics::Clear(Color::Black());
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->Running()) Guarded("Camera", [&] { camera->Render(); });
     }

@@ -21,12 +21,12 @@ public:
 
     /// The vertical field of view that shows as much from side to side as `fov` does at 16:9.
     static float AdjustFov(float fov);
+    /// The same on narrower screens only.
+    static float Widened(float fov) { return std::max(AdjustFov(fov), fov); }
     static float UIWidthPixel();
     static float UIHeightPixel();
 
 private:
-    static float Widened(float fov) { return std::max(AdjustFov(fov), fov); }
-
     void OnCreate() override;
     bool SetAnimated(std::string_view property, Vec4 value) override;
 
