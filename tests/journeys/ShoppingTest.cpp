@@ -28,11 +28,6 @@ class Shopping : public Journey {
 protected:
     void LaunchRich() { LaunchToLobby().Dev("AddGold"); }
 
-    void Press(const std::string& path) {
-        game->Tap(path);
-        game->Settle();
-        game->Wait(0.5f);
-    }
     void GoBack() {
         game->Back();
         game->Wait(0.5f);
