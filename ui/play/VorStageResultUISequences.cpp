@@ -286,6 +286,7 @@ Routine VorStageResultUI::ShowDefeat(ObjectRef panel) {
     VorAudioAsset::Load("UI/Sound_UI_MusicalFX_Lose").Play(mSoundInst);
     mPlayerModel->AttachedGun().SetVisible(/*handGun=*/false, /*skillGun=*/false);
     mPlayerModel->Anim().DeathPose(DeadHeading);
+    mModelIsDown = true;
     mTouchpad->ClickToShot = false;
 
     const ObjectRef banner = panel->Find("Background_YouDie");
@@ -293,6 +294,11 @@ Routine VorStageResultUI::ShowDefeat(ObjectRef panel) {
     co_await Wait(DefeatSec);
     banner->SetActive(true);
     VorAudioAsset::Play("UI/Sound_UI_Result_DieImpact");
+}
+
+void VorStageResultUI::OnEnable() {
+    // A figure that is shown again starts over in its idle pose.
+    if (mModelIsDown) mPlayerModel->Anim().DeathPose(DeadHeading);
 }
 
 Routine VorStageResultUI::PlayScoreCalc(Ref<Label> label, int from, int to, float duration, std::string prefix) {
