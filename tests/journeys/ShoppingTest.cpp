@@ -199,7 +199,7 @@ TEST_F(Shopping, APaidColourShowsInTheNextStageAndAnUnpaidOneIsAskedAbout) {
 
     StartStory(1);
     const auto coat = VorGameDataExtention::GetPartCustomizingData(*Vor::GameData, "PC_Male", "coat");
-    const auto material = Vor::Player->Object().Search("Body")->Get<Renderer>()->SharedMaterial();
+    const auto material = Vor::Player->Object().Find<Renderer>("Mesh/Body")->SharedMaterial();
     const Image& palette = dynamic_cast<ImageTexture&>(*material->GetTexture(Property::MainTexture)).Pixels();
     EXPECT_EQ(KUtil::ColorToStr(palette.At(coat->texelX, palette.Height - 1 - coat->texelY)), color);
 }
