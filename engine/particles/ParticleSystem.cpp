@@ -44,6 +44,7 @@ void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
     mEmitting = false;
     mParticles.clear();
+    mMesh = {};
 }
 
 void ParticleSystem::OnLateUpdate() {

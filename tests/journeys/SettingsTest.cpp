@@ -133,7 +133,7 @@ TEST_F(Settings, AFailedLoginAfterABindLeavesTheButtonUsable) {
     Open({{.Server = server.Address()}});
     Press(Main + "Google/On");
     server.SetTamper([](const FlakyServer::Request&, FlakyServer::Reply& reply) {
-        reply = {.status = 500, .headers = {{PacketConst::HeaderErrorNum, std::to_string(int(E_Bind::LoginRequired))}}};
+        reply = {.status = 400, .headers = {{PacketConst::HeaderErrorNum, std::to_string(int(E_Bind::LoginRequired))}}};
     });
     Press(Main + "Google/Off");
     game->Wait(1);

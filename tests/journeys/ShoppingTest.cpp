@@ -20,7 +20,7 @@ using testing::HasSubstr;
 const std::string Guns = "Upgrade/Anchor_Left/WeaponScroll/Grid/";
 const std::string Goods = "Shop/Anchor_Left/ScrollView/Grid/";
 const std::string BuyButton = "Shop/Anchor_Right/Item_Info/Buttons/Gold";
-const std::string FirstStage = "StoryMode/StageList/Stage_1/Stage_Button_01";
+const std::string FirstStage = "StoryMode/StageList/Stage_Easy/Stage_Button_01/Background";
 const std::string Palette = "Customize/Anchor_Right/Color_Palette/ScrollView/Grid";
 
 class Shopping : public Journey {

@@ -196,6 +196,7 @@ TEST_F(Showpieces, TheVehicleHitsOnlyWhoeverStaysOnItsMarkAndCanBeDestroyed) {
     Await(UnderMarks);
     Await(std::not_fn(UnderMarks));
     EXPECT_EQ(HeartsLeft(), Hearts - 1);
+    EXPECT_LT(AngleBetween(vehicle->MuzzleBase->Forward(), Vor::Player->Position() - vehicle->Position()), 15);
 
     stage.Command().ExecuteCommand("attack=0/2");
     Await(UnderMarks);
@@ -323,6 +324,8 @@ struct Moment {
     std::string name;
     Fight fight;
     bool (*hasCome)();
+
+    friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 };
 
 class Interrupted : public Showpieces, public WithParamInterface<Moment> {
@@ -385,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
            Moment{"Confront", Fight::Rival, Runs<ConfrontModule>}, Moment{"CutScene", Fight::Rival, InCutScene},
            Moment{"Offense", Fight::Rival, Runs<OffenseModule>}, Moment{"Defense", Fight::Rival, Runs<DefenseModule>},
            Moment{"FinalBlow", Fight::Rival, Runs<FinalBlowModule>}),
-    [](const auto& info) { return info.param.name; });
+    PrintToStringParamName());
 
 } // namespace
 } // namespace Vorlane

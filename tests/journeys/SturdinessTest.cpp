@@ -1,4 +1,7 @@
 #include "engine/audio/AudioManager.h"
+#include "engine/core/Files.h"
+#include "engine/host/ChildProcess.h"
+#include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "stage/VorStage.h"
 #include "tests/journeys/FlakyServer.h"
@@ -115,11 +118,13 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
     DriverOptions options;
     options.Size = {320, 180};
     LaunchToLobby(options);
-    const auto playAndCount = [&] {
+    const auto playAndCount = [&](float seconds, bool drawEveryFrame) {
         StartStory(1);
-        const float end = Time::Now() + 6;
-        Bot(*game).PlayUntil([&] { return Time::Now() > end; });
-        game->Step(/*draw=*/true);
+        const float end = Time::Now() + seconds;
+        Bot(*game).PlayUntil([&] {
+            if (Time::Frame() % 30 == 0 || drawEveryFrame) Display::DrawFrame();
+            return Time::Now() > end;
+        });
         Vor::Stage->GotoLobby();
         game->Wait(4);
         game->Step(/*draw=*/true);
@@ -127,13 +132,42 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
                       AudioManager::Get().PlayingCount()};
     };
 
-    const Census first = playAndCount();
+    // The first stage is seen for long enough to load all that the others use.
+    const Census first = playAndCount(12, true);
     Census last;
-    for (int run = 2; run <= 50; ++run)
-        last = playAndCount();
+    for (int run = 2; run <= 50; ++run) {
+        last = playAndCount(5, false);
+    }
     EXPECT_EQ(last.Objects, first.Objects);
     EXPECT_EQ(last.GlObjects, first.GlObjects);
     EXPECT_EQ(last.Voices, first.Voices);
+}
+
+/// The driver carries its server, so one blow kills both, wherever they are: the first blows fall during the start.
+TEST_F(SturdinessTest, AKilledGameFindsAllThatTheServerHadAnswered) {
+    constexpr int GoldPerCommand = 1'000'000;
+    const TemporaryFolder folder;
+    const std::filesystem::path script = folder.Path() / "script", data = folder.Path() / "data";
+    std::string commands = "until MainUI\n";
+    for (int line = 0; line < 200; ++line)
+        commands += "dev AddGold\n";
+    Files::Replace(script, commands);
+
+    int answered = 0;
+    for (const int lines : {0, 0, 0, 1, 2, 5, 9}) {
+        ChildProcess drive({Files::ProgramFolder() / "vorlane-drive", script, "--data-dir", data});
+        for (int line = 0; line < lines; ++line)
+            ASSERT_EQ(drive.ReadLine(5min), "ok");
+        std::this_thread::sleep_for(1ms * (std::random_device()() % (lines == 0 ? 1500 : 50)));
+        drive.Kill();
+        answered += std::max(lines - 1, 0);
+    }
+
+    DriverOptions options;
+    options.DataDir = data;
+    Launch(options).Until("MainUI");
+    EXPECT_GE(Vor::Account->TotalGold / GoldPerCommand, answered);
+    game.reset();
 }
 
 } // namespace
