@@ -7,6 +7,7 @@
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "ui/framework/VorClickable.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -58,7 +59,7 @@ void VorStageModeUI::OnStart() {
     mDefaultView = maxCleared / StagesPerView;
     SetScrollView(mDefaultView);
     OnAccountUpdated(nullptr);
-    // TODO(#12): Vor::UserGuide->OnStageModeUI(Object()).
+    Vor::UserGuide->OnStageModeUI(Object());
 }
 
 void VorStageModeUI::OnEnable() {
@@ -108,7 +109,7 @@ void VorStageModeUI::ShowRecommended(const ObjectRef& item, int stageId) {
 
 void VorStageModeUI::OnStageClick(int stageId) {
     if (IsStarting()) return;
-    // TODO(#12): Vor::UserGuide->OnStageModeUI_SelectStage(Object(), stageId).
+    Vor::UserGuide->OnStageModeUI_SelectStage();
     Pick(StageId(StageType::Staging, stageId), /*offerAd=*/stageId > TutorialStage);
 }
 
