@@ -30,6 +30,7 @@
 #include "stage/spawning/VorSpawner.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 #include "ui/play/VorPopupUI.h"
 
@@ -112,7 +113,7 @@ void VorStage::InitBackground() {
 
 void VorStage::InitUI() {
     mHudUI->OnStartStage(*this);
-    // TODO(#12): Vor::UserGuide->OnStageStart().
+    Vor::UserGuide->OnStageStart();
     RestrictAbilities();
     if (mShootingMode) {
         mHudUI->Simplify();
@@ -253,6 +254,7 @@ void VorStage::GuideFreeze(bool freeze) {
 }
 
 void VorStage::FinishStage(bool success) {
+    Vor::UserGuide->Dismiss();
     if (const auto action = TimeAction()) action->OnStageFinished(success);
     mFinished = true;
     mStageStat->OnStageFinished();
@@ -303,6 +305,7 @@ void VorStage::GotoLobby() {
 }
 
 void VorStage::ClearStage() {
+    Vor::UserGuide->Dismiss();
     if (Vor::Stage != this) return;
     if (const auto action = TimeAction()) action->Finish();
     mTimeAction = nullptr;

@@ -5,6 +5,7 @@
 #include "foundation/KMath.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -38,7 +39,7 @@ void VorStageModeUI::OnStart() {
     mDefaultView = maxCleared / StagesPerView;
     mPages->SetScrollView(mDefaultView);
     OnAccountUpdated(nullptr);
-    // TODO(#12): Vor::UserGuide->OnStageModeUI(Object()).
+    Vor::UserGuide->OnStageModeUI(Object());
 }
 
 void VorStageModeUI::OnEnable() {
@@ -88,7 +89,7 @@ void VorStageModeUI::ShowRecommended(const ObjectRef& item, int stageId) {
 
 void VorStageModeUI::OnStageClick(int stageId) {
     if (IsStarting()) return;
-    // TODO(#12): Vor::UserGuide->OnStageModeUI_SelectStage(Object(), stageId).
+    Vor::UserGuide->OnStageModeUI_SelectStage();
     Pick(StageId(StageType::Staging, stageId), /*offerAd=*/stageId > TutorialStage);
 }
 

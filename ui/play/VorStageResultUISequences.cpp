@@ -17,6 +17,7 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/VorDailyMissionUI.h"
 #include "ui/framework/VorTickScaler.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -335,8 +336,7 @@ void VorStageResultUI::Celebrate() {
 }
 
 void VorStageResultUI::ShowUpgradeHint() {
-    // TODO(#12): shown when Vor::UserGuide->HaveUpgradableItem().
-    Object().Find("Anchor_Left/Upgrade/UpgradeGuide")->SetActive(false);
+    Object().Find("Anchor_Left/Upgrade/UpgradeGuide")->SetActive(VorUserGuide::HaveUpgradableItem());
 }
 
 void VorStageResultUI::EndWithFanfare() {
