@@ -3,11 +3,29 @@
 #include "app/VorContext.h"
 #include "app/dev/VorDebug.h"
 #include "combat/enemies/VorEnemy.h"
+#include "engine/core/Content.h"
+#include "engine/render/RenderSystem.h"
 #include "presentation/VorAssets.h"
 
 namespace Vorlane {
+namespace {
+
+void RehearseMaterials() {
+    Rehearsal& rehearsal = RenderSystem::Get().Rehearsal;
+    for (const char* onFigures : {"LitFading", "Scenery/Silhouette"})
+        rehearsal.Add(Material::Load(onFigures), /*skinned=*/true);
+    for (const std::filesystem::path file : Content::List("materials"))
+        rehearsal.Add(Material::Load(file.lexically_relative("materials").replace_extension().string()));
+
+    const std::shared_ptr<Material> wave = Material::Load("BulletTime")->Copy();
+    wave->SetKeyword("BULLET_WAVE", true);
+    rehearsal.Add(wave);
+}
+
+} // namespace
 
 void VorAssetPreloader::Preload() {
+    RehearseMaterials();
     Vor::Context->Object().Add<VorAssetPreloader>();
 }
 

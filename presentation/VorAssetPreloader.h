@@ -6,8 +6,8 @@
 
 namespace Vorlane {
 
-/// Has the sounds of the lobby and the first stages made ahead of their first play, one at a time, and then removes
-/// itself.
+/// Has the sounds of the lobby and the first stages made ahead of their first play, and the shaders ahead of their
+/// first draw, one at a time, and then removes itself.
 class VorAssetPreloader : public Behaviour {
 public:
     static void Preload();

@@ -28,6 +28,7 @@ void RenderSystem::DrawFrame() {
     Display::ContinueOn(nullptr);
     Graphics::SetTarget(nullptr);
     GlObject::DeleteReleased();
+    Guarded("Rehearsal", [this] { Rehearsal.DrawNext(); });
     Graphics::ResetStats();
 
     std::vector<Ref<Camera>> cameras;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SafeList.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace Flint {
@@ -23,6 +24,7 @@ public:
     SafeList<Renderer> Renderers;
     SafeList<SceneLighting> Lights;
     Ref<Camera> MainCamera;
+    Flint::Rehearsal Rehearsal;
 
 private:
     void OnRender(bool draw) override;

@@ -2,11 +2,13 @@
 
 #include "app/dev/VorDevSwitches.h"
 #include "combat/bullet_time/VorBulletTime.h"
+#include "engine/render/Display.h"
 #include "stage/VorStage.h"
 #include "stage/spawning/VorSpawnList.h"
 #include "tools/bench/FrameMeter.h"
 #include "tools/drive/Bot.h"
 #include "tools/drive/Shortcuts.h"
+#include "ui/VorMainUI.h"
 
 #include <CLI/CLI.hpp>
 
@@ -80,8 +82,12 @@ int Main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     Driver driver;
+    // The shaders are compiled while the logo shows.
+    driver.AfterStep = [](auto) { Display::DrawFrame(); };
     Shortcuts::SkipToLobby(driver);
+    driver.AfterStep = nullptr;
     driver.Dev("StageAllClear");
+    Vor::MainUI->StartLobby(/*fromLogo=*/false);
     VorDevSwitches::Invincible = true;
     for (const std::string& scene : scenes) {
         std::cout << Scenes.at(scene)(driver) << std::endl;
