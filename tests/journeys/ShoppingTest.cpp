@@ -28,11 +28,6 @@ class Shopping : public Journey {
 protected:
     void LaunchRich() { LaunchToLobby().Dev("AddGold"); }
 
-    void Press(const std::string& path) {
-        game->Tap(path);
-        game->Settle();
-        game->Wait(0.5f);
-    }
     void GoBack() {
         game->Back();
         game->Wait(0.5f);
@@ -204,7 +199,7 @@ TEST_F(Shopping, APaidColourShowsInTheNextStageAndAnUnpaidOneIsAskedAbout) {
 
     StartStory(1);
     const auto coat = VorGameDataExtention::GetPartCustomizingData(*Vor::GameData, "PC_Male", "coat");
-    const auto material = Vor::Player->Object().Search("Body")->Get<Renderer>()->SharedMaterial();
+    const auto material = Vor::Player->Object().Find<Renderer>("Mesh/Body")->SharedMaterial();
     const Image& palette = dynamic_cast<ImageTexture&>(*material->GetTexture(Property::MainTexture)).Pixels();
     EXPECT_EQ(KUtil::ColorToStr(palette.At(coat->texelX, palette.Height - 1 - coat->texelY)), color);
 }
