@@ -56,8 +56,7 @@ class GuideJourney : public ModeJourney, public testing::WithParamInterface<Disp
 protected:
     static DriverOptions OnDisplay() {
         DriverOptions options;
-        options.Width = GetParam().width;
-        options.Height = GetParam().height;
+        options.Size = {GetParam().width, GetParam().height};
         options.CutOut = GetParam().cutOut;
         return options;
     }
