@@ -51,7 +51,7 @@ void VorDevPanel::OnEnterCode() {
 
     C_Dev request{.Command = "AuthDev"};
     try {
-        Parse(text, request.IntArg);
+        request.IntArg = Parsed<int>(text);
     } catch (const ParseError&) {
         return;
     }

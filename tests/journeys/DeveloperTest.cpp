@@ -37,7 +37,8 @@ std::string WorkbookWith(const std::string& rows, int repeats = 1) {
     Json parts;
     parts["xl/workbook.xml"] = {R"(<workbook><sheets><sheet name="One" r:id="a"/></sheets></workbook>)", 1};
     parts["xl/_rels/workbook.xml.rels"] = {R"(<Relationships><Relationship Id="a" Target="one.xml"/>
-        <Relationship Id="b" Type="x/sharedStrings" Target="/xl/texts.xml"/></Relationships>)", 1};
+        <Relationship Id="b" Type="x/sharedStrings" Target="/xl/texts.xml"/></Relationships>)",
+                                           1};
     parts["xl/texts.xml"] = {"<sst><si><r><t>two </t></r><r><t>runs</t></r><rPh><t>no</t></rPh></si></sst>", 1};
     parts["xl/one.xml"] = {"<x:worksheet><x:sheetData>" + rows + "</x:sheetData></x:worksheet>", repeats};
     return WriteWorkbook("parts", parts);
@@ -76,9 +77,17 @@ struct Tables {
 BOOST_DESCRIBE_STRUCT(Tables, (), (Combos, Twice, Missing))
 
 TEST(ObjectMapper, EndsATableAtAnEmptyRowAndCarriesOnPastAFaultyOne) {
-    const Workbook::Sheet sheet{"Sheet", {{{0, 0}, "[Twice]"}, {{1, 0}, "chainKill"}, {{2, 0}, "1"}, {{3, 0}, "1"},
-                                          {{0, 3}, "[Combos]"}, {{1, 3}, "remark"}, {{1, 4}, "normal"},
-                                          {{2, 3}, "x"}, {{3, 4}, "0.5"}, {{5, 4}, "9"}}};
+    const Workbook::Sheet sheet{"Sheet",
+                                {{{0, 0}, "[Twice]"},
+                                 {{1, 0}, "chainKill"},
+                                 {{2, 0}, "1"},
+                                 {{3, 0}, "1"},
+                                 {{0, 3}, "[Combos]"},
+                                 {{1, 3}, "remark"},
+                                 {{1, 4}, "normal"},
+                                 {{2, 3}, "x"},
+                                 {{3, 4}, "0.5"},
+                                 {{5, 4}, "9"}}};
     const SheetMapping::ExcelReader reader({SheetMapping::SheetData(sheet)});
     Tables tables;
     SheetMapping::ObjectMapper mapper(reader);
@@ -117,7 +126,8 @@ protected:
 TEST_F(DevPanel, OpensForTheRightCodeAfterFiveTapsOnTheVersion) {
     LaunchToLobby();
     game->Tap("MainUI/Anchor_Right/System/Setting");
-    for (const std::string& code : {std::string(), std::string("x"), std::string("1"), std::to_string(Driver::DefaultDevCode)}) {
+    for (const std::string& code :
+         {std::string(), std::string("x"), std::string("1"), std::to_string(Driver::DefaultDevCode)}) {
         EXPECT_FALSE(game->Active(Root + "Button")) << code;
         for (int tap = 1; tap <= 5; ++tap) {
             game->Tap("Setting/Setting/Version_Label");
@@ -148,9 +158,12 @@ TEST_F(DevPanel, RemembersItsSwitches) {
     EXPECT_FALSE(settings.Has(VorDevPanel::SavedChecksKey));
 
     using Switches = VorDevSwitches;
-    for (const auto& [name, value] : {std::pair{"Invincible", &Switches::Invincible}, {"ShortStage", &Switches::ShortStage},
-                                      {"Ammo", &Switches::Ammo}, {"NoSpawn", &Switches::NoSpawn},
-                                      {"ChainKillKing", &Switches::ChainKillKing}, {"ChangeMapTest", &Switches::ChangeMapTest}}) {
+    for (const auto& [name, value] : {std::pair{"Invincible", &Switches::Invincible},
+                                      {"ShortStage", &Switches::ShortStage},
+                                      {"Ammo", &Switches::Ammo},
+                                      {"NoSpawn", &Switches::NoSpawn},
+                                      {"ChainKillKing", &Switches::ChainKillKing},
+                                      {"ChangeMapTest", &Switches::ChangeMapTest}}) {
         Run(name);
         EXPECT_TRUE(*value && game->Active(Root + "Commands/Panel/" + name + "/Check")) << name;
     }
@@ -226,8 +239,11 @@ TEST_F(DevPanel, ReloadsTheWholeDatasheetFromAWorkbookAndKeepsItAfterABadOne) {
     Json invalid = tables;
     invalid.erase("AchievementData");
     const auto running = Vor::GameData;
-    for (const FakeWebServer::Reply& bad : {FakeWebServer::Reply{.status = 404}, {"no workbook"}, {"no workbook"},
-                                            {WriteWorkbook("datasheet", unmappable)}, {WriteWorkbook("datasheet", invalid)}}) {
+    for (const FakeWebServer::Reply& bad : {FakeWebServer::Reply{.status = 404},
+                                            {"no workbook"},
+                                            {"no workbook"},
+                                            {WriteWorkbook("datasheet", unmappable)},
+                                            {WriteWorkbook("datasheet", invalid)}}) {
         EXPECT_THAT(reload(bad), StartsWith("Data reloading ERROR : "));
         EXPECT_EQ(Vor::GameData, running);
     }
@@ -251,13 +267,15 @@ TEST_F(OfflineServer, AnswersInPlaceOfTheServerFromTheStoredAccount) {
     VorOfflineServer::ListHandler("DEV", [](std::string_view) {
         return VorOfflineServer::UpdateData([](VorOfflineData&, VorAccount& account) {
                    return KJson::ToJson(S_Dev{.Result = account.TotalGold += 7});
-               }).value();
+               })
+            .value();
     });
 
     std::vector<int> answers;
     for (const char* path : {"Dev", "Dev", "Rush"}) {
-        Vor::ServerComm->Send<S_Dev>(path, C_Dev(), [&](S_Dev& reply) { answers.push_back(reply.Result); },
-                                     [&](int error) { answers.push_back(error); });
+        Vor::ServerComm->Send<S_Dev>(
+            path, C_Dev(), [&](S_Dev& reply) { answers.push_back(reply.Result); },
+            [&](int error) { answers.push_back(error); });
     }
     game->Wait(0.1f);
     EXPECT_THAT(answers, ElementsAre(7, 14, PacketError::OfflineNotAvailable));

@@ -4,16 +4,16 @@
 #include "app/storage/VorLocalData.h"
 #include "combat/enemies/VorEnemy.h"
 #include "engine/host/Screen.h"
+#include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "foundation/KDateTime.h"
 #include "stage/VorStage.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/VorMainUI.h"
+#include "ui/framework/VorUIManager.h"
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 #include "ui/play/VorPopupUI.h"
-#include "ui/framework/VorUIManager.h"
-#include "engine/widgets/WidgetCamera.h"
 #include "ui/play/VorRushModeUI.h"
 
 namespace Vorlane {
@@ -56,8 +56,7 @@ class GuideJourney : public ModeJourney, public testing::WithParamInterface<Disp
 protected:
     static DriverOptions OnDisplay() {
         DriverOptions options;
-        options.Width = GetParam().width;
-        options.Height = GetParam().height;
+        options.Size = {GetParam().width, GetParam().height};
         options.CutOut = GetParam().cutOut;
         return options;
     }
@@ -206,8 +205,9 @@ TEST_P(GuideJourney, LeadsANewPlayerFromTheLogoToStageNineTheRushAndTheRanking) 
 
 TEST_P(GuideJourney, TeachesTheBossesTheDuelAndTheRescueOnce) {
     LaunchWithProgress(8, OnDisplay());
-    Forget({Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack, Guide_Boss_Attack, Guide_APC_SkillShot,
-            Guide_HostageAction, Guide_Speed_Hostage, Guide_Boss_Hostage, Guide_Boss_Tap, Guide_Boss_Slide});
+    Forget({Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack, Guide_Boss_Attack,
+            Guide_APC_SkillShot, Guide_HostageAction, Guide_Speed_Hostage, Guide_Boss_Hostage, Guide_Boss_Tap,
+            Guide_Boss_Slide});
     for (const int rush : {2, 3, 4, 5}) {
         game->Dev("ResetRush");
         StartStage(StageId::Unpack(StageId::RushPackId(rush, StageDifficulty::Normal)));
@@ -221,11 +221,11 @@ TEST_P(GuideJourney, TeachesTheBossesTheDuelAndTheRescueOnce) {
         DismissResultPopups();
         GoHome();
     }
-    EXPECT_THAT(steps, UnorderedElementsAre("EnemyCyborg", "ChallengeMode_RescueHostages_01",
-                                            "ChallengeMode_RescueHostages_A", "EnemyAPC",
-                                            "ChallengeMode_ArmoredForces_02", "ChallengeMode_ArmoredForces_03",
-                                            "EnemyBoss", "ChallengeMode_ShowDown_03", "ChallengeMode_ShowDown_07",
-                                            "ChallengeMode_ShowDown_08", "ChallengeMode_ShowDown_Hostage"));
+    EXPECT_THAT(steps,
+                UnorderedElementsAre("EnemyCyborg", "ChallengeMode_RescueHostages_01", "ChallengeMode_RescueHostages_A",
+                                     "EnemyAPC", "ChallengeMode_ArmoredForces_02", "ChallengeMode_ArmoredForces_03",
+                                     "EnemyBoss", "ChallengeMode_ShowDown_03", "ChallengeMode_ShowDown_07",
+                                     "ChallengeMode_ShowDown_08", "ChallengeMode_ShowDown_Hostage"));
 }
 
 INSTANTIATE_TEST_SUITE_P(On, GuideJourney,
@@ -315,7 +315,9 @@ TEST_F(Guide, BadgesComeAndGo) {
     LaunchToLobby();
     VorAccount& account = *Vor::Account;
     const auto flag = [](LocalBitFlags which, bool value) { return [=] { LocalBitFlagsExt::Set(which, value); }; };
-    const auto rush = [](RushInfo info) { return [=] { VorRushModeUI::LastRushInfo = std::make_shared<RushInfo>(info); }; };
+    const auto rush = [](RushInfo info) {
+        return [=] { VorRushModeUI::LastRushInfo = std::make_shared<RushInfo>(info); };
+    };
     const int today = KDateTime::DateNum();
     const int achievement = FindRow(Vor::GameData->AchievementData, [](const auto& row) {
                                 return row.rewardType != AchievementReward::None;
