@@ -4,6 +4,7 @@
 #include "app/VorContext.h"
 #include "app/VorString.h"
 #include "app/dev/VorDebug.h"
+#include "app/net/VorOfflineServer.h"
 #include "app/net/VorServerComm.h"
 #include "app/net/VorSystemInfo.h"
 #include "app/platform/VorAdvertisement.h"
@@ -18,6 +19,7 @@
 #include "stage/VorSceneData.h"
 #include "stage/camera/VorStageCamera.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 
 #include <fmt/chrono.h>
 
@@ -46,7 +48,7 @@ void Vor::Init() {
     Assets = home.Get<VorAssets>();
     ServerComm = home.Add<VorServerComm>();
     Platform = VorPlatform::Create();
-    // TODO(#12): UserGuide = std::make_shared<VorUserGuide>().
+    UserGuide = std::make_shared<VorUserGuide>();
     Camera = Scene::Current().Root().Find<VorStageCamera>("Camera");
     Camera->Init();
 
@@ -59,7 +61,7 @@ void Vor::Init() {
 
     ObjectPool = std::make_shared<VorObjectPool>();
     VorSceneData::Init();
-    // TODO(#12): VorOfflineServer::InitAndCheck().
+    VorOfflineServer::InitAndCheck();
     UIManager->StartGame();
 }
 

@@ -30,6 +30,7 @@
 #include "stage/spawning/VorSpawner.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 #include "ui/play/VorPopupUI.h"
 
@@ -116,7 +117,7 @@ void VorStage::InitBackground() {
 
 void VorStage::InitUI() {
     mHudUI->OnStartStage(*this);
-    // TODO(#12): Vor::UserGuide->OnStageStart().
+    Vor::UserGuide->OnStageStart();
     RestrictAbilities();
     if (mShootingMode) {
         mHudUI->Simplify();
@@ -257,6 +258,7 @@ void VorStage::GuideFreeze(bool freeze) {
 }
 
 void VorStage::FinishStage(bool success) {
+    Vor::UserGuide->Dismiss();
     if (const auto action = TimeAction()) action->OnStageFinished(success);
     mFinished = true;
     mStageStat->OnStageFinished();
@@ -309,6 +311,7 @@ void VorStage::GotoLobby() {
 }
 
 void VorStage::ClearStage() {
+    Vor::UserGuide->Dismiss();
     if (Vor::Stage != this) return;
     if (const auto action = TimeAction()) action->Finish();
     mTimeAction = nullptr;

@@ -18,6 +18,7 @@
 #include "stage/player/VorPlayer.h"
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawnList.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
@@ -56,7 +57,7 @@ void VorStage::NormalAttack(int index, Vec2 screenPos) {
 
 void VorStage::NormalAttack(const Ref<VorNpcBase>& npc, Vec2 screenPos, bool skipAnim, int atk) {
     if (NotShootable()) return;
-    // TODO(#12): nothing while frozen by the guide, unless Vor::UserGuide->IsGuideShootable(npc).
+    if (mFreezeByGuide && !Vor::UserGuide->IsGuideShootable(npc)) return;
 
     const Vec3 target = npc ? npc->Position() : TouchToFloor(screenPos);
     const bool covered = OnPlayerFire(npc, atk == PlayerAtk ? mPlayer->Stat().atk : atk, /*isSkillshot=*/false);

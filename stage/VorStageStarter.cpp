@@ -7,6 +7,7 @@
 #include "stage/VorStage.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRushModeUI.h"
 
 namespace Vorlane {
@@ -32,7 +33,7 @@ void VorStageStarter::OnStageStartSuccess(S_StageStart& pkt) {
     mStarter = false;
     if (pkt.RushInfo) {
         VorRushModeUI::LastRushInfo = pkt.RushInfo;
-        // TODO(#12): Vor::UserGuide->OnMainUI(Vor::MainUI->Object()).
+        VorUserGuide::OnMainUI(Vor::MainUI->Object());
     }
     Vor::MainUI->OnStageStart();
     VorStage::StartStage(pkt);

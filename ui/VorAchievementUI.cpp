@@ -6,7 +6,6 @@
 #include "app/net/VorNetworkHandler.h"
 #include "app/platform/VorPlatform.h"
 #include "app/storage/VorLocalData.h"
-#include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/KExtenstion.h"
@@ -14,7 +13,6 @@
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "ui/framework/BlockingRequest.h"
-#include "ui/framework/VorClickable.h"
 #include "ui/framework/VorRadioUI.h"
 #include "ui/play/VorPopupUI.h"
 
@@ -27,13 +25,6 @@ constexpr int LevelIcons = 5;
 constexpr Color Done = Color::FromHex(0x767676);
 constexpr Color Claimable = Color::FromHex(0x00FF00);
 constexpr Color UnderWay = Color::FromHex(0xFF4F00);
-
-constexpr float SlideSec = 0.3f;
-/// How much less than the pages the city moves.
-constexpr float Parallax = 17;
-constexpr float DragToTurn = 150;
-constexpr float ForwardPitch = 1.1f;
-constexpr float BackwardPitch = 0.9f;
 
 int WholeNumberOrZero(std::string_view text) {
     int number = 0;
@@ -49,30 +40,23 @@ void VorAchievementUI::Init() {
 
 void VorAchievementUI::OnStart() {
     ButtonAction("Anchor_Left/Navigation/Back", Bind(this, &VorAchievementUI::OnBackButton));
-    ButtonAction("Anchor_Left/Arrow_L", Bind(this, &VorAchievementUI::OnScrollViewButton, -1));
-    ButtonAction("Anchor_Right/Arrow_R", Bind(this, &VorAchievementUI::OnScrollViewButton, 1));
     ButtonAction("Anchor_Left/Platform", VorGooglePlay::ShowAchievementUI);
-    VorClickable::SetDragAction(Object(), "Background/Background", Bind(this, &VorAchievementUI::OnBackgroundDragStart),
-                                Bind(this, &VorAchievementUI::OnBackgroundDrag),
-                                Bind(this, &VorAchievementUI::OnBackgroundDragEnd));
     mAhievementList = Object().Find("AchievementList");
-    mBackground = Object().Find("Background");
-    mScrollSound = VorAudioAsset::Load("UI/Sound_UI_ETC_StageScroll");
-
     mIdToSteps = VorGameDataExtention::GroupByIds(Vor::GameData->AchievementData);
     SetupAchievementItems();
     RefreshAchieveItems();
-    SetScrollView(Vor::LocalData->RecentAchievementPage);
+    mPages.emplace(*this, mAhievementList, mAhievementList->ChildCount());
+    mPages->SetScrollView(Vor::LocalData->RecentAchievementPage);
 }
 
 void VorAchievementUI::SetupAchievementItems() {
-    mViewCount = std::max((int(mIdToSteps.size()) + ItemPerView - 1) / ItemPerView, 1);
+    const int pageCount = std::max((int(mIdToSteps.size()) + ItemPerView - 1) / ItemPerView, 1);
     const ObjectRef firstPage = mAhievementList->Find("AchiementPage");
     mTitleColor = firstPage->Find<Label>("Achievement_Unit0/Info/Title_Label")->Tint;
-    for (int page = 1; page < mViewCount; ++page) {
+    for (int page = 1; page < pageCount; ++page) {
         const ObjectRef copy = firstPage->Clone(mAhievementList);
         copy->SetName(fmt::format("AchiementPage{}", page));
-        KExtenstion::SetLocalX(copy, ViewWidth * float(page));
+        KExtenstion::SetLocalX(copy, PageSlider::ViewWidth * float(page));
     }
 
     auto next = mIdToSteps.begin();
@@ -136,46 +120,6 @@ void VorAchievementUI::SetReward(const ObjectRef& item, const VorGameData::Achie
         SetLabel(stage, "Label", Vor::String->BackgroundName(row.rewardValue));
         SetSprite(stage, "Icon", VorUIUtil::BackgroundSprite(row.rewardValue));
     }
-}
-
-void VorAchievementUI::SetScrollView(int page) {
-    mCurrentView = std::clamp(page, 0, mViewCount - 1);
-    KExtenstion::SetLocalX(mAhievementList, -ViewWidth * float(mCurrentView));
-    Object().Find("Anchor_Left/Arrow_L")->SetActive(mCurrentView > 0);
-    Object().Find("Anchor_Right/Arrow_R")->SetActive(mCurrentView < mViewCount - 1);
-}
-
-void VorAchievementUI::MoveList(float x) {
-    KExtenstion::SetLocalX(mAhievementList, x);
-    KExtenstion::SetLocalX(mBackground, x / Parallax);
-}
-
-void VorAchievementUI::OnScrollViewButton(int delta) {
-    if (std::exchange(mScrolling, true)) return;
-    const int target = std::clamp(mCurrentView + delta, 0, mViewCount - 1);
-    if (target != mCurrentView) mScrollSound.Play(1, delta > 0 ? ForwardPitch : BackwardPitch);
-
-    // The slide is this screen's own routine, so it cannot outlive `this`.
-    const auto step = [this, from = mAhievementList->LocalPosition().x, to = -ViewWidth * float(target)](float t) {
-        MoveList(std::lerp(from, to, Vor::Assets->StageViewScroll.Evaluate(t)));
-    };
-    KExtenstion::FloatLerp(this, 0, 1, SlideSec, step, [this, target] {
-        mScrolling = false;
-        SetScrollView(target);
-    });
-}
-
-void VorAchievementUI::OnBackgroundDragStart() {
-    mDragStartX = mAhievementList->LocalPosition().x;
-}
-
-void VorAchievementUI::OnBackgroundDrag(Vec2 delta) {
-    MoveList(mAhievementList->LocalPosition().x + delta.x * ViewWidth / float(Screen::Width()));
-}
-
-void VorAchievementUI::OnBackgroundDragEnd() {
-    const float dragged = mAhievementList->LocalPosition().x - mDragStartX;
-    OnScrollViewButton(int(dragged < -DragToTurn) - int(dragged > DragToTurn));
 }
 
 void VorAchievementUI::OnGetRewardButton(const StepRow& row) {

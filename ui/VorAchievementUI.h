@@ -2,7 +2,7 @@
 
 #include "app/model/VorAccount.h"
 #include "app/model/VorGameDataExtention.h"
-#include "presentation/audio/VorAudioAsset.h"
+#include "ui/framework/PageSlider.h"
 #include "ui/framework/VorUIBase.h"
 
 namespace Vorlane {
@@ -17,7 +17,6 @@ public:
     using Steps = RowList<VorGameData::AchievementDataT>;
 
     static constexpr std::string_view LayerName = "Achievement";
-    static constexpr float ViewWidth = 1280;
     static constexpr int ItemPerView = 6;
 
     /// The first completed step whose reward is still to be taken, or null.
@@ -35,13 +34,6 @@ private:
     void SetAchievementItem(int id, const ObjectRef& item, AchievementStepInfo state);
     static void SetReward(const ObjectRef& item, const VorGameData::AchievementDataT& row);
 
-    void SetScrollView(int page);
-    void MoveList(float x);
-    void OnScrollViewButton(int delta);
-    void OnBackgroundDragStart();
-    void OnBackgroundDrag(Flint::Vec2 delta);
-    void OnBackgroundDragEnd();
-
     static void OnGetRewardButton(const StepRow& row);
     static void OnGetRewardSuccess(const StepRow& row, S_Achieve& reply);
     static void OnGetRewardError(int error);
@@ -52,12 +44,7 @@ private:
     Flint::Color mTitleColor;
 
     ObjectRef mAhievementList;
-    ObjectRef mBackground;
-    int mCurrentView = 0;
-    int mViewCount = 1;
-    bool mScrolling = false;
-    float mDragStartX = 0;
-    VorAudioAsset mScrollSound;
+    std::optional<PageSlider> mPages;
 };
 
 } // namespace Vorlane

@@ -25,6 +25,7 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorRadioUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingModeUI.h"
 #include "ui/play/VorRushModeUI.h"
@@ -80,8 +81,14 @@ void VorMainUI::Init() {
 }
 
 void VorMainUI::OnEnable() {
-    // TODO(#12): start a routine that calls Vor::UserGuide->CheckAdvertisementAvailable(Object()) now and every 10 s.
+    StartRoutine(WatchAdvertisement());
     mModelViewer->OnEnable();
+}
+
+Routine VorMainUI::WatchAdvertisement() {
+    constexpr float CheckSeconds = 10;
+    for (;; co_await Seconds(CheckSeconds))
+        VorUserGuide::CheckAdvertisementAvailable(Object());
 }
 
 void VorMainUI::Close(bool /*immediate*/) {
@@ -93,7 +100,7 @@ void VorMainUI::StartLobby(bool fromLogo) {
     if (fromLogo) {
         VorDebug::Log("Game Started");
         VorDebug::Log("Graphic Device : {0}", SystemInfo::GraphicsDeviceType);
-        // TODO(#12): Vor::UserGuide->OnLogin(Object()).
+        VorUserGuide::OnLogin(Object());
         VorAchievementChecker::Init();
         StartLoginPopups();
     }
@@ -133,7 +140,7 @@ void VorMainUI::CheckDailyMission(Action then) {
 }
 
 void VorMainUI::OnLoginPopupsDone() {
-    // TODO(#12): Vor::UserGuide->OnMainUI_AfterAttendanceCheck(Object()).
+    Vor::UserGuide->OnMainUI_AfterAttendanceCheck();
 }
 
 void VorMainUI::SetRankingIndex() {
@@ -191,7 +198,7 @@ void VorMainUI::OnChangePlayerButton(int /*dir*/, const std::string& shapeId) {
 void VorMainUI::OnAccountUpdated(const VorAccount* /*prevAccount*/) {
     const VorAccount& account = *Vor::Account;
     mLabelGold->Text = KExtenstion::ToCommaString(account.TotalGold);
-    // TODO(#12): Vor::UserGuide->OnMainUI(Object()) sets the badges and takes the locks off the modes.
+    VorUserGuide::OnMainUI(Object());
     mModelViewer->SetAccountName(account.UserInfo.Name);
     if (const Ref<VorPlayer> player = mModelViewer->CurrentPlayer()) player->EnableMuffler(account.HaveMuffler());
     if (!account.PartsColor.empty() && mModelViewer->PlayerListInitialized()) mModelViewer->ApplyCustomizing();
@@ -202,7 +209,7 @@ void VorMainUI::LocalizeDynamic() {
 }
 
 void VorMainUI::OnBackButton() {
-    // TODO(#12): nothing while Vor::UserGuide->GuideClosed() is false.
+    if (!Vor::UserGuide->GuideClosed()) return;
     VorPopupUI::YesNo(Vor::String->Get("Guide_Exit_Text"), Vor::ExitGame);
 }
 
@@ -215,7 +222,7 @@ bool VorMainUI::CheckUnlocked(LocalBitFlags flag, std::string_view guideId) {
 
 void VorMainUI::OnStoryModeButton() {
     if (!IsAllowed(LobbyUI::StoryMode)) return;
-    // TODO(#12): Vor::UserGuide->OnMainUI_OnStoryModeButton().
+    Vor::UserGuide->OnMainUI_OnStoryModeButton();
     Vor::Assets->UISound1.Play();
     Vor::UIManager->AddLayer<VorStageModeUI>("StoryMode");
 }
@@ -229,7 +236,7 @@ void VorMainUI::OnChallengeButton() {
 
 void VorMainUI::OnRushModeButton() {
     if (!IsAllowed(LobbyUI::RushMode) || !CheckUnlocked(LocalBitFlags::Guide_RushMode, "RushModeNotReady")) return;
-    // TODO(#12): Vor::UserGuide->OnMainUI_OnRushModeButton().
+    Vor::UserGuide->OnMainUI_OnRushModeButton();
     Vor::Assets->UISound1.Play();
     Vor::UIManager->AddLayer<VorRushModeUI>("RushMode");
 }

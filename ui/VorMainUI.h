@@ -60,6 +60,7 @@ protected:
 
 private:
     void BindButtons();
+    Flint::Routine WatchAdvertisement();
     void StartLoginPopups();
     void OnLoginPopupsDone();
     void SetRankingIndex();

@@ -2,6 +2,7 @@
 
 #include "app/VorString.h"
 #include "app/dev/VorDebug.h"
+#include "app/dev/VorDevPanel.h"
 #include "app/model/UserNameValidator.h"
 #include "app/model/VorAccountEvents.h"
 #include "app/net/VorNetworkHandler.h"
@@ -76,7 +77,7 @@ void VorSettingUI::Toggle::OnCheckButton() {
 void VorSettingUI::OnStart() {
     constexpr int AboveEverything = 400;
     SetLabel(Object(), "Setting/Version_Label", std::string(VersionText));
-    // TODO(#12): VorClickable::SetAction(Object(), "Setting/Version_Label", ...) to VorDevPanel's OnVersionClick.
+    VorClickable::SetAction(Object(), "Setting/Version_Label", [] { VorDevPanel::Inst->OnVersionClick(); });
     VorClickable::SetAction(Object(), "Modal", Bind(this, &VorSettingUI::OnCloseButton));
     mRadio = {Object(), {"Setting", "Change_Name", "Select_Language", "DeviceLink"}};
     mLinkRadio = {Object(), {"DeviceLink/Buttons", "DeviceLink/EnterCode"}};

@@ -18,6 +18,7 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/BlockingRequest.h"
 #include "ui/framework/VorClickable.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorPopupUI.h"
 
 namespace Vorlane {
@@ -119,7 +120,7 @@ void VorShopUI::OnStart() {
     InitTabs();
     UpdateTab();
     RefreshScroll(/*selectionOnly=*/false, /*regenerateList=*/true);
-    // TODO(#12): Vor::UserGuide->OnShopUI(Object()).
+    VorUserGuide::OnShopUI();
 }
 
 void VorShopUI::Close(bool immediate) {

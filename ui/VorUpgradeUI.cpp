@@ -11,6 +11,7 @@
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/BlockingRequest.h"
 #include "ui/framework/VorClickable.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRankingModeUI.h"
 
 namespace Vorlane {
@@ -86,7 +87,7 @@ void VorUpgradeUI::OnStart() {
     mSelectedGunKey = Extractkey(*mEquipment.GunData);
     const AdvanceTable& advances = Vor::GameData->PlayerAdvanceData;
     if (!mNeedGuide && !advances.empty()) mSelectedAdvanceKey = Extractkey(*advances.begin()->second);
-    // TODO(#12): when mNeedGuide is set, Vor::UserGuide->GuideUpgrade(Object()).
+    if (mNeedGuide) Vor::UserGuide->GuideUpgrade();
     OnAccountUpdated(nullptr);
 }
 
@@ -108,7 +109,7 @@ void VorUpgradeUI::OnEnable() {
 }
 
 void VorUpgradeUI::OnBackButton() {
-    // TODO(#12): nothing while Vor::UserGuide->GuideClosed() is false.
+    if (!Vor::UserGuide->GuideClosed()) return;
     VorUIBase::OnBackButton();
 }
 
@@ -116,9 +117,9 @@ void VorUpgradeUI::Close(bool immediate) {
     if (mModelViewer) std::exchange(mModelViewer, nullptr)->Clear();
     // Nothing may ask for a model during the fade.
     EnableColliders(false);
-    mNeedGuide = false;
+    if (std::exchange(mNeedGuide, false)) Vor::UserGuide->Dismiss();
     VorUIBase::Close(immediate);
-    // TODO(#12): when mRushGuideOnClose is set, Vor::UserGuide->CheckRushModeButton().
+    if (mRushGuideOnClose) Vor::UserGuide->CheckRushModeButton();
 }
 
 void VorUpgradeUI::OnAccountUpdated(const VorAccount* /*prevAccount*/) {
@@ -315,7 +316,7 @@ void VorUpgradeUI::SetButtonsForSelectedAbility() {
 }
 
 void VorUpgradeUI::OnSelectAdvanceButton(const std::string& advanceKey) {
-    // TODO(#12): while mNeedGuide is set, Vor::UserGuide->ResumeStage().
+    if (mNeedGuide) Vor::UserGuide->ResumeStage();
     if (advanceKey == mSelectedAdvanceKey) return;
     Vor::Assets->UISound1.Play();
     mSelectedAdvanceKey = advanceKey;
@@ -324,7 +325,7 @@ void VorUpgradeUI::OnSelectAdvanceButton(const std::string& advanceKey) {
 
 void VorUpgradeUI::OnUpgradeAdvanceButton() {
     if (std::exchange(mNeedGuide, false)) {
-        // TODO(#12): Vor::UserGuide->ResumeStage().
+        Vor::UserGuide->ResumeStage();
         mRushGuideOnClose = true;
     }
     if (Vor::Account->GetPlayerAdvanceLevel(mSelectedAdvanceKey) == 0) return SendBuyAdvance();

@@ -374,6 +374,8 @@ struct VorGameData {
     /// Completes tables that were just filled by hand: stages take their difficulty and time limit from their first
     /// phase, and palettes lose their repeats. Throws when the story or the achievements are missing or misnumbered.
     void ProcessAndValidate();
+    /// Fills the tables from the bytes of a workbook, and completes them. Throws, half filled, at any fault.
+    void LoadFromExcel(std::string_view xlsxFile);
 
     /// "Default" and 1 give "Default_Lv1".
     static std::string MergeKeyLevel(std::string_view key, int level);

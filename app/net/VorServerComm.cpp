@@ -1,6 +1,7 @@
 #include "app/net/VorServerComm.h"
 
 #include "app/dev/VorDebug.h"
+#include "app/net/VorOfflineServer.h"
 #include "engine/core/Text.h"
 #include "engine/host/Host.h"
 #include "foundation/KCipher.h"
@@ -70,8 +71,13 @@ int VorServerComm::GetResponseErrorNum(std::string_view error, const HttpHeaders
 }
 
 void VorServerComm::SendJson(std::string path, std::string json, ReplyReader read, ErrorHandler onError) {
-    // TODO(#12): hand the request to Vor::OfflineServer when there is one.
     if (!onError) onError = [](int) {};
+    if (VorOfflineServer::IsEnabled()) {
+        const auto onResponse = [read = std::move(read)](std::string_view reply) {
+            if (read) read(reply)();
+        };
+        return Vor::OfflineServer->Handle(std::move(path), std::move(json), onResponse, std::move(onError));
+    }
     StartRoutine(Exchange(std::move(path), std::move(json), std::move(read), std::move(onError)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/VorString.h"
 #include "app/dev/VorDebug.h"
+#include "app/dev/VorDevPanel.h"
 #include "app/model/UserNameValidator.h"
 #include "app/model/VorAccountEvents.h"
 #include "app/net/VorNetworkHandler.h"
@@ -13,6 +14,7 @@
 #include "foundation/KDateTime.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRankingModeUI.h"
 #include "ui/play/VorRushModeUI.h"
 
@@ -120,12 +122,12 @@ void VorServerLogin::Apply(S_Login& pkt) {
     Vor::ServerComm->SetLoginData(pkt.SessionId, pkt.CipherKey);
     SetAccountId(pkt);
     UseDatasheet(datasheet);
-    // TODO(#12): Vor::UserGuide->OnLogin(*pkt.Account).
+    Vor::UserGuide->OnLogin(*pkt.Account);
     VorRushModeUI::LastRushInfo = pkt.RushInfo;
     VorAccountExt::UpdateWithEvent(*Vor::Account, pkt.Account);
     Vor::LocalData->Save();
     KDateTime::SyncTo(pkt.ServerNow);
-    // TODO(#12): VorDevPanel::SetActive(pkt.Token == BuildSettings::DevGrant).
+    VorDevPanel::Inst->SetActive(pkt.Token == BuildSettings::DevGrant);
     VorRankingModeUI::ForgetLeaderBoards();
     if (pkt.RankingData2) VorRankingModeUI::SetLeaderBoardData(*pkt.RankingData2);
     VorMainUI::DailyRewardGold = pkt.DailyRewardGold;

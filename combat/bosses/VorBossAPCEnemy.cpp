@@ -12,6 +12,7 @@
 #include "stage/VorStage.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -46,7 +47,7 @@ void VorBossAPCEnemy::Init(float adjustedAtkSpeed) {
 void VorBossAPCEnemy::OnArrived() {
     mInvincible = false;
     ShowHpGauge(true);
-    // TODO(#12): Vor::UserGuide->OnSpawn(*this).
+    Vor::UserGuide->OnSpawn(*this);
 }
 
 void VorBossAPCEnemy::InitHpGauge() {
@@ -66,7 +67,7 @@ void VorBossAPCEnemy::InitReplay(Vec3 pos) {
 }
 
 void VorBossAPCEnemy::Tick(float deltaTime) {
-    // TODO(#12): while Vor::Stage->SkillShot().AvailableShot() > 0, Vor::UserGuide->GuideSkillShotOnAPC(*this).
+    if (Vor::Stage->SkillShot().AvailableShot() > 0) Vor::UserGuide->GuideSkillShotOnAPC();
     VorBossEnemy::Tick(deltaTime);
 }
 

@@ -9,8 +9,10 @@
 #include "presentation/figure/VorGunMesh.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
+#include "stage/controls/VorDodge.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -30,7 +32,8 @@ void VorBossAgentEnemy::Init(float adjustedAtkSpeed) {
     mGamePlayData = Vor::GameData->RushGamePlayData.Get(Vor::Stage->Difficulty());
     mDodgeTestRemain = DodgeTestInterval;
     mDodgeProbability = mDodgeDefaultProb = mGamePlayData->dodgeProb;
-    // TODO(#12): DodgeDuration seconds later, as a delayed call on this, Vor::UserGuide->OnSpawn(*this).
+    KExtenstion::DelayedCall(this, VorDodge::DodgeDuration,
+                             [self = Ref<VorEnemy>(this)] { Vor::UserGuide->OnSpawn(*self); });
 }
 
 void VorBossAgentEnemy::InitBody() {

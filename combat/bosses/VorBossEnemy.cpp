@@ -7,6 +7,7 @@
 #include "stage/VorStage.h"
 #include "stage/controls/VorDodge.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -51,7 +52,7 @@ void VorBossEnemy::AddAttackRange(float atkSpeed) {
     for (int i = 0; i < mAttackAmount; ++i) {
         const Vec3 point = VorSceneData::GetSpawnPoint((playerLane + i) % VorDodge::LaneCount);
         mAttackList.emplace_back(*this, point, atkSpeed, i, mAttackAmount);
-        // TODO(#12): unless Vor::Stage->NotShootable(), Vor::UserGuide->OnBossAttack(*this, point).
+        if (!Vor::Stage->NotShootable()) Vor::UserGuide->OnBossAttack(*this, point);
     }
     MarkerSound.Play();
 }

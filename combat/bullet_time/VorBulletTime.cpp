@@ -12,6 +12,7 @@
 #include "stage/player/VorPlayer.h"
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawner.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
@@ -77,7 +78,7 @@ void VorBulletTime::OnTouchHold(VorStageInput::TouchInfo& touch) {
 
 void VorBulletTime::StartBulletTime() {
     if (Charges() <= 0) return;
-    // TODO(#12): Vor::UserGuide->OnSkillShotOrBulletTime().
+    Vor::UserGuide->OnSkillShotOrBulletTime();
     --Charges();
     UpdateBatteries();
     mStage.OnBulletStart();

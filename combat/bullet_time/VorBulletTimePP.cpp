@@ -1,6 +1,7 @@
 #include "combat/bullet_time/VorBulletTimePP.h"
 
 #include "engine/host/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -17,8 +18,8 @@ void VorBulletTimePP::Init(std::vector<Ref<Camera>> renderCameras) {
     const glm::ivec2 size = Screen::Size();
     const auto halved = [](int side) { return KMath::Align(KMath::Round(side * 0.5f), 4); };
     mPrevScene = std::make_shared<RenderTexture>(halved(size.x), halved(size.y));
-    mSourceTexture =
-        std::make_shared<RenderTexture>(size.x, size.y, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    // The screen's own texture is free for this, because the effect's picture takes its place.
+    mSourceTexture = Display::Target();
     mDestTexture = std::make_shared<RenderTexture>(size.x, size.y);
     mEffectInst = Effect->Copy();
     mEffectInst->SetTexture("PrevTexture", mPrevScene);
@@ -88,7 +89,7 @@ void VorBulletTimePP::OnPostRender() {
     mSourceTexture->DiscardContents();
     mPrevScene->DiscardContents();
     Graphics::Copy(mDestTexture, mPrevScene);
-    Graphics::Copy(mDestTexture, nullptr);
+    Display::ContinueOn(mDestTexture);
 }
 
 } // namespace Vorlane

@@ -15,6 +15,7 @@
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawnList.h"
 #include "ui/framework/VorUIUtil.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -198,7 +199,7 @@ bool VorEnemy::OnDamage(int atk) {
 }
 
 void VorEnemy::Despawn(DespawnReason reason) {
-    // TODO(#12): for DespawnReason::Killed, Vor::UserGuide->OnKillEnemy(*this, false).
+    if (reason == DespawnReason::Killed) Vor::UserGuide->OnKillEnemy(*this, /*afterDeathAnim=*/false);
     const Exit exit = ExitFor(reason);
     if (exit.falls) PlayDeathAnim();
     FadeOutAndVacate(exit.vacate, exit.fadeSeconds);
@@ -228,7 +229,7 @@ void VorEnemy::FadeOutAndVacate(Vacate vacate, float fadeOut, std::optional<Curv
 void VorEnemy::OnFadedOut(Vacate vacate) {
     Release();
     if (vacate == Vacate::Post) Vor::Stage->SpawnList().SetDespawn(*this);
-    // TODO(#12): Vor::UserGuide->OnKillEnemy(*this, true).
+    Vor::UserGuide->OnKillEnemy(*this, /*afterDeathAnim=*/true);
 }
 
 void VorEnemy::Release() {

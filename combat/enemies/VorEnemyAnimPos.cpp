@@ -5,6 +5,7 @@
 #include "foundation/KMath.h"
 #include "presentation/figure/VorTrailEffect.h"
 #include "stage/VorSceneData.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -111,7 +112,7 @@ public:
         if (elapsed <= mDuration) return nullptr;
         VorEnemy& enemy = mParent.mEnemy;
         mParent.mTm.SetPosition(mParent.mInitPos);
-        // TODO(#12): Vor::UserGuide->OnSpawn(enemy).
+        Vor::UserGuide->OnSpawn(enemy);
         if (enemy.Hostage()) return std::make_shared<EmptyAnim>(mParent);
         if (FightsUpClose(enemy.Data()->type)) return std::make_shared<WalkToAnim>(mParent);
         return std::make_shared<StandingAimAnim>(mParent);

@@ -13,6 +13,7 @@
 #include "stage/VorStageStat.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawner.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -31,8 +32,8 @@ void VorHostageAction::Start(int hostageCount) {
     if (mEnemies.empty()) return Finish();
 
     mStage.Player()->Anim().Idle();
-    // TODO(#12): as beforeEnter, Vor::UserGuide->OnEnterHostageAction(*mEnemies.front()).
-    Enter(RunInSeconds, /*bossNotice=*/false, {}, [this] {
+    const auto explain = [this] { Vor::UserGuide->OnEnterHostageAction(*mEnemies.front()); };
+    Enter(RunInSeconds, /*bossNotice=*/false, explain, [this] {
         SetScene(true);
         UpdateRescueCount();
         ShowProgress(true);

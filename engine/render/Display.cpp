@@ -8,18 +8,31 @@
 #include <GLES3/gl3.h>
 
 namespace Flint::Display {
+namespace {
+
+std::shared_ptr<RenderTexture>& StandIn() {
+    static std::shared_ptr<RenderTexture> texture;
+    return texture;
+}
+
+} // namespace
 
 void UseCurrentContext() {
     GlContext::UseCurrent();
 }
 
 const std::shared_ptr<RenderTexture>& Target() {
+    if (StandIn()) return StandIn();
     static std::shared_ptr<RenderTexture> target;
     if (!target || target->Width() != Screen::Width() || target->Height() != Screen::Height()) {
         target = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(),
                                                  RenderTexture::Options{.Depth = true, .SmoothEdges = true});
     }
     return target;
+}
+
+void ContinueOn(std::shared_ptr<RenderTexture> texture) {
+    StandIn() = std::move(texture);
 }
 
 void DrawFrame() {

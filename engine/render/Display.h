@@ -25,6 +25,9 @@ Image ReadPixels();
 
 /// The texture behind the screen, of the screen's size.
 const std::shared_ptr<RenderTexture>& Target();
+/// Makes another texture of that size the screen until the next frame begins; null ends that sooner. A full-screen
+/// effect saves a copy of its picture so, and what is drawn over it needs only one sample a pixel.
+void ContinueOn(std::shared_ptr<RenderTexture> texture);
 
 } // namespace Display
 } // namespace Flint

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Scene.h"
@@ -24,6 +25,7 @@ void RenderSystem::OnRender(bool draw) {
 }
 
 void RenderSystem::DrawFrame() {
+    Display::ContinueOn(nullptr);
     Graphics::SetTarget(nullptr);
     GlObject::DeleteReleased();
     Graphics::ResetStats();

@@ -9,6 +9,7 @@
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawner.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -50,7 +51,7 @@ bool VorDodge::StartDodge(bool upward) {
         mPlayer->Anim().Dodge(Destination());
         mDodgeSoundNormal.PlayAt(mPlayer->Position());
     }
-    // TODO(#12): Vor::UserGuide->OnDodge().
+    Vor::UserGuide->OnDodge();
     return true;
 }
 

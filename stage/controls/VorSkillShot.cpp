@@ -9,6 +9,7 @@
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/script/VorStageCommand.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
@@ -81,7 +82,7 @@ bool VorSkillShot::StartSkillShot(bool shootLeft) {
     if (AvailableShot() < 1 || (shootLeft && mStage.Command().IsVersusMode())) return false;
     mCurrentGauge = mInifinyAmmo || VorDevSwitches::Ammo ? mMaxCount : mCurrentGauge - 1;
     mStage.SkillAttack(shootLeft);
-    // TODO(#12): Vor::UserGuide->OnSkillShotOrBulletTime().
+    Vor::UserGuide->OnSkillShotOrBulletTime();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawnList.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
 namespace Vorlane {
@@ -51,7 +52,7 @@ void VorStageInput::OnUpdate() {
 }
 
 void VorStageInput::OnTouchDown(TouchInfo& touch) {
-    // TODO(#12): stop when Vor::UserGuide->OnTouchDown(touch) takes it.
+    if (Vor::UserGuide->OnTouchDown()) return;
     if (mStage.Hud().GetPauseButton()->Contains(touch.CurrPos)) return;
 
     touch.Down = true;

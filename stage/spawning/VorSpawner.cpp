@@ -9,6 +9,7 @@
 #include "foundation/KRandom.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -126,7 +127,7 @@ void VorSpawner::SpawnCivilians() {
         civilian->SetTimeRate(mTimeRate);
         mSpawnList.SetSpawn(slots[i], *civilian);
         mCivilianRemainTime = row->respawnCooltime;
-        // TODO(#12): Vor::UserGuide->OnSpawn(*civilian).
+        Vor::UserGuide->OnSpawn(*civilian);
     }
 }
 

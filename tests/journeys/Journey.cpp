@@ -10,6 +10,12 @@ Driver& Journey::LaunchToLobby(DriverOptions options) {
     return *game;
 }
 
+void Journey::Press(std::string_view path) {
+    game->Tap(path);
+    game->Settle();
+    game->Wait(0.5f);
+}
+
 std::vector<std::string> Journey::RunElsewhere(const std::filesystem::path& dataDir, std::string_view script,
                                                std::vector<std::string> options) {
     const TemporaryFolder scratch;

@@ -16,6 +16,8 @@ protected:
     /// Starts the game and goes on to a lobby with no popups left and every lesson of the guide taken.
     Driver& LaunchToLobby(DriverOptions options = {});
     void DismissLoginPopups() { Shortcuts::DismissLoginPopups(*game); }
+    /// Taps, and waits for the server and for whatever opens or closes.
+    void Press(std::string_view path);
 
     VorStage& StartStage(StageId stageId, std::string shapeId = {}) {
         return Shortcuts::StartStage(*game, stageId, std::move(shapeId));

@@ -165,8 +165,7 @@ TEST_P(Mission, IsOfferedAtTheLoginPlayedAndPaidOnceADay) {
     EXPECT_EQ(game->TopLayer(), "MainUI");
 }
 
-// TODO(#12): add missions 2 and 3, whose abilities the guide switches on.
-INSTANTIATE_TEST_SUITE_P(Daily, Mission, testing::Values(1, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Daily, Mission, testing::Values(1, 2, 3, 4, 5));
 
 TEST_F(ModeJourney, AMissedMissionShowsItsGoalAndCanBeTriedAgain) {
     LaunchWithProgress(1);

@@ -29,11 +29,6 @@ const std::string TakeDailyReward = R"(
 
 class Settings : public Journey {
 protected:
-    void Press(const std::string& path) {
-        game->Tap(path);
-        game->Settle();
-        game->Wait(0.5f);
-    }
     void Open(DriverOptions options = {}) {
         LaunchToLobby(std::move(options));
         Press("MainUI/Anchor_Right/System/Setting");

@@ -1,4 +1,5 @@
 #include "app/VorString.h"
+#include "app/model/VorGameDataExtention.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -27,11 +28,6 @@ class Shopping : public Journey {
 protected:
     void LaunchRich() { LaunchToLobby().Dev("AddGold"); }
 
-    void Press(const std::string& path) {
-        game->Tap(path);
-        game->Settle();
-        game->Wait(0.5f);
-    }
     void GoBack() {
         game->Back();
         game->Wait(0.5f);
@@ -202,16 +198,10 @@ TEST_F(Shopping, APaidColourShowsInTheNextStageAndAnUnpaidOneIsAskedAbout) {
     EXPECT_EQ(game->TopLayer(), "MainUI");
 
     StartStory(1);
-    const auto coat = Vor::GameData->ColorCustomizeData.at(2);
-    std::vector<std::string> coats;
-    for (const Ref<Renderer>& renderer : Vor::Player->Object().GetAllInChildren<Renderer>()) {
-        const auto material = renderer->SharedMaterial();
-        const auto palette =
-            material ? std::dynamic_pointer_cast<ImageTexture>(material->GetTexture(Property::MainTexture)) : nullptr;
-        if (palette && palette->Pixels().Width > coat->texelX)
-            coats.push_back(KUtil::ColorToStr(palette->Pixels().At(coat->texelX, coat->texelY)));
-    }
-    EXPECT_THAT(coats, Contains(color));
+    const auto coat = VorGameDataExtention::GetPartCustomizingData(*Vor::GameData, "PC_Male", "coat");
+    const auto material = Vor::Player->Object().Find<Renderer>("Mesh/Body")->SharedMaterial();
+    const Image& palette = dynamic_cast<ImageTexture&>(*material->GetTexture(Property::MainTexture)).Pixels();
+    EXPECT_EQ(KUtil::ColorToStr(palette.At(coat->texelX, palette.Height - 1 - coat->texelY)), color);
 }
 
 TEST_F(Shopping, AchievementStepsAreClaimedInTurnAndThePagesSlide) {

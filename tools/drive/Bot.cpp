@@ -16,6 +16,7 @@
 #include "stage/script/VorStageCommand.h"
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawnList.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -85,7 +86,34 @@ bool Bot::IsOver() const {
     return !Vor::Stage || mDriver.TopLayer() != "Hud";
 }
 
+void Bot::FollowGuide() {
+    using enum VorUserGuide::ResumeCondition;
+    constexpr float ReadingSeconds = 0.3f;
+    const VorUserGuide& guide = *Vor::UserGuide;
+    mDriver.Wait(ReadingSeconds);
+    if (guide.GuideClosed()) return;
+    if (!Vor::Stage || !Vor::Stage->FreezedByGuide()) return mDriver.TapAt(mDriver.CenterOf(*mDriver.Get(GuideHole)));
+    if (guide.AwaitsTouch()) return mDriver.TapAt(PointOnGround());
+
+    switch (guide.Condition()) {
+    case Kill:
+        if (const std::optional<Vec2> point = AimAt(*guide.KillGuideEnemy())) mDriver.TapAt(*point);
+        break;
+    case SkillShot: {
+        const std::vector<Ref<VorEnemy>> enemies = Vor::Stage->SpawnList().EnemyList();
+        return Bot::SkillShot(!enemies.empty() && IsOnLeft(*enemies.back()));
+    }
+    case BulletTime: return Bot::BulletTime();
+    case Dodge:
+        if (!TryDodge()) Bot::Dodge(/*upward=*/Vor::Stage->Dodge().OccupiedSpawnIndex() == 0);
+        break;
+    default:
+        if (const auto action = Vor::Stage->TimeAction()) TryRings(*action);
+    }
+}
+
 void Bot::Act() {
+    if (!Vor::UserGuide->GuideClosed()) return FollowGuide();
     const std::vector<Ref<VorEnemy>> threats = Threats();
     const bool canAct = mSkill != BotSkill::Idle && IsHandReady() && !Vor::Stage->NotShootable();
     const auto action = Vor::Stage->TimeAction();

@@ -17,6 +17,9 @@ BOOST_DEFINE_ENUM_CLASS(BotSkill, Perfect, Human, Idle)
 /// Plays the running stage. It may read the scene, but acts by touches alone.
 class Bot {
 public:
+    /// The bright part of the guide's highlight.
+    static constexpr std::string_view GuideHole = "/Widgetry/TopMostLayer/Guide/Highlight/Texture";
+
     explicit Bot(Driver& driver, BotSkill skill = BotSkill::Perfect);
 
     /// Until a popup or the result screen is up; an error when that takes longer than `seconds`.
@@ -29,6 +32,9 @@ public:
     static Vec2 PointOnPlayer();
     /// Where a shot hits nobody.
     static Vec2 PointOnGround();
+
+    /// Makes one move of what the guide's open step asks for, in a stage or on any screen.
+    void FollowGuide();
 
     void SkillShot(bool left);
     /// Rests a finger on the player for long enough.

@@ -11,6 +11,7 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/framework/VorUIUtil.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRankingModeUI.h"
 
 namespace Vorlane {
@@ -27,7 +28,7 @@ void StagePickerUI::BindSideButtons() {
 }
 
 void StagePickerUI::OnBackButton() {
-    // TODO(#12): nothing while Vor::UserGuide->GuideClosed() is false.
+    if (!Vor::UserGuide->GuideClosed()) return;
     VorUIBase::OnBackButton();
 }
 

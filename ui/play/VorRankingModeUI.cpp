@@ -11,6 +11,7 @@
 #include "ui/VorShopUI.h"
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingSeasonUI.h"
 
@@ -98,7 +99,7 @@ void VorRankingModeUI::OnStart() {
     mSelectedDifficulty = local.RecentRankingDifficulty;
     UpdateSeasonInfo();
     RefreshLeaderBoard();
-    // TODO(#12): Vor::UserGuide->OnRankingModeUI(Object()).
+    Vor::UserGuide->OnRankingModeUI(Object());
 }
 
 void VorRankingModeUI::BindButtons() {
@@ -116,7 +117,7 @@ void VorRankingModeUI::Close(bool immediate) {
 }
 
 void VorRankingModeUI::OnBackButton() {
-    // TODO(#12): nothing while Vor::UserGuide->GuideClosed() is false.
+    if (!Vor::UserGuide->GuideClosed()) return;
     VorUIBase::OnBackButton();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/VorShopUI.h"
 #include "ui/framework/VorTickScaler.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/HeroRoster.h"
 #include "ui/play/VorPopupUI.h"
 
@@ -45,7 +46,7 @@ void VorRushModeUI::OnStart() {
     OnAccountUpdated(nullptr);
     mStageList = Object().Find("StageList");
     mStageList->SetActive(false);
-    // TODO(#12): mGuideMode = Vor::UserGuide->OnRushModeUI(*this).
+    mGuideMode = Vor::UserGuide->OnRushModeUI(*this);
     RequestRush();
 }
 
@@ -73,6 +74,7 @@ void VorRushModeUI::OnRushSuccess(S_Rush& reply) {
 
 void VorRushModeUI::OnRushError(int error) {
     if (!Vor::UIManager->IsValid(this)) return;
+    Vor::UserGuide->Dismiss();
     Vor::Assets->BuzzSound.Play();
     VorNetworkHandler::HandleError(error);
 }
@@ -142,7 +144,7 @@ void VorRushModeUI::SetRushExpireTime() {
 
 void VorRushModeUI::OnStageClick(StageId stageId) {
     if (IsStarting()) return;
-    // TODO(#12): Vor::UserGuide->OnRushModeUI_SelectStage(stageId).
+    Vor::UserGuide->OnRushModeUI_SelectStage();
     const std::string& shapeId = mRoster->SelectedShapeId();
     if (shapeId.empty()) {
         Vor::Assets->BuzzSound.Play();

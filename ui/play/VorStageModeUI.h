@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/audio/VorAudioAsset.h"
+#include "ui/framework/PageSlider.h"
 #include "ui/play/StagePickerUI.h"
 
 namespace Vorlane {
@@ -25,24 +25,13 @@ private:
     void ShowRecommended(const ObjectRef& item, int stageId);
     void OnStageClick(int stageId);
 
-    void SetScrollView(int viewIndex);
-    void OnScrollViewButton(int dx);
-    void SetListOffset(float x);
+    void FadePages(float listX);
     void UpdateSight();
 
-    void LetDragsPage(const ObjectRef& parent, std::string_view path);
-    void OnDragStart();
-    void OnDrag(Flint::Vec2 delta);
-    void OnDragEnd();
-
     ObjectRef mStageList;
-    ObjectRef mBackground;
-    int mCurrentView = 0;
+    std::optional<PageSlider> mPages;
     /// The page of the next stage to play.
     int mDefaultView = 0;
-    bool mScrolling = false;
-    float mDragStartX = 0;
-    VorAudioAsset mScrollSound;
 
     ObjectRef mSightTm;
     Flint::Ref<Flint::Panel> mSightPanel;

@@ -19,6 +19,7 @@
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorTickScaler.h"
 #include "ui/framework/VorUIManager.h"
+#include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingModeUI.h"
 
@@ -96,8 +97,11 @@ void VorStageResultUI::SetButtonEnable(bool enable) {
         Object().Find<Flint::Button>(path)->SetInteractable(enable);
     if (!enable) return;
 
-    // TODO(#12): after the last mail, Vor::UserGuide->OnStageResultUI(Object(), packed stage id, FirstClear, mSuccess).
-    MailHelper::ShowMails(std::exchange(mStageResultPacket.EventMails, {}), {});
+    const auto afterMails = [screen = ObjectRef(Object()), stageId = mStage->StageId().Pack(),
+                             firstClear = mStageResultPacket.FirstClear, success = mSuccess] {
+        if (screen) Vor::UserGuide->OnStageResultUI(*screen, stageId, firstClear, success);
+    };
+    MailHelper::ShowMails(std::exchange(mStageResultPacket.EventMails, {}), afterMails);
     if (mStage->StageId().Type() == StageType::Rush && IsComplete(mStageResultPacket.RushInfo))
         VorPopupUI::Show(PopupType::ChallengeMode_AllClear);
 }
@@ -123,7 +127,7 @@ void VorStageResultUI::OnAccountUpdated(const VorAccount* /*prevAccount*/) {
 }
 
 void VorStageResultUI::OnBackButton() {
-    // TODO(#12): nothing while Vor::UserGuide->GuideClosed() is false.
+    if (!Vor::UserGuide->GuideClosed()) return;
     OnHomeButton();
 }
 
@@ -139,8 +143,11 @@ void VorStageResultUI::OnHomeButton() {
 }
 
 void VorStageResultUI::OnUpgradeButton() {
-    // TODO(#12): when Vor::UserGuide->OnUpgradeButtonOnStageResult(): VorUpgradeUI::SetNeedGuide(),
-    // Vor::MainUI->SetOpenUIOnLobby(LobbyUI::Upgrade) and return OnHomeButton().
+    if (Vor::UserGuide->OnUpgradeButtonOnStageResult()) {
+        VorUpgradeUI::SetNeedGuide();
+        Vor::MainUI->SetOpenUIOnLobby(LobbyUI::Upgrade);
+        return OnHomeButton();
+    }
     Vor::Assets->UISound1.Play();
     Vor::UIManager->AddLayer<VorUpgradeUI>(VorUpgradeUI::LayerName);
 }
@@ -156,7 +163,7 @@ void VorStageResultUI::OnNextButton() {
     const StageId finished = mStage->StageId();
     if (finished.Type() == StageType::Rush) return ReturnToRush();
     if (finished.Type() != StageType::Staging) return;
-    // TODO(#12): nothing more when Vor::UserGuide->OnStageResultNextButton(Object(), finished.Pack()).
+    if (Vor::UserGuide->OnStageResultNextButton(Object(), finished.Pack())) return;
 
     StageStartInfo next = mStage->StartInfo();
     next.StageId = StageId(StageType::Staging, finished.Index() + 1).Pack();

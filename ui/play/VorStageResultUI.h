@@ -32,6 +32,7 @@ public:
     void OnAccountUpdated(const VorAccount* prevAccount) override;
 
 protected:
+    void OnEnable() override;
     /// The counting sound loops, and must not outlive the routine that would have stopped it.
     void OnDisable() override { mScoreSound.Stop(); }
 
@@ -108,6 +109,7 @@ private:
     bool mSkipResult = false;
     Flint::Ref<VorPlayer> mPlayerModel;
     Flint::Ref<VorModelTouchpad> mTouchpad;
+    bool mModelIsDown = false;
     /// The music.
     std::optional<VorAudioAsset::Instance> mSoundInst;
     bool mNoPacket = false;

@@ -17,6 +17,7 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/VorDailyMissionUI.h"
 #include "ui/framework/VorTickScaler.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 namespace {
@@ -286,6 +287,7 @@ Routine VorStageResultUI::ShowDefeat(ObjectRef panel) {
     VorAudioAsset::Load("UI/Sound_UI_MusicalFX_Lose").Play(mSoundInst);
     mPlayerModel->AttachedGun().SetVisible(/*handGun=*/false, /*skillGun=*/false);
     mPlayerModel->Anim().DeathPose(DeadHeading);
+    mModelIsDown = true;
     mTouchpad->ClickToShot = false;
 
     const ObjectRef banner = panel->Find("Background_YouDie");
@@ -293,6 +295,11 @@ Routine VorStageResultUI::ShowDefeat(ObjectRef panel) {
     co_await Wait(DefeatSec);
     banner->SetActive(true);
     VorAudioAsset::Play("UI/Sound_UI_Result_DieImpact");
+}
+
+void VorStageResultUI::OnEnable() {
+    // A figure that is shown again starts over in its idle pose.
+    if (mModelIsDown) mPlayerModel->Anim().DeathPose(DeadHeading);
 }
 
 Routine VorStageResultUI::PlayScoreCalc(Ref<Label> label, int from, int to, float duration, std::string prefix) {
@@ -329,8 +336,7 @@ void VorStageResultUI::Celebrate() {
 }
 
 void VorStageResultUI::ShowUpgradeHint() {
-    // TODO(#12): shown when Vor::UserGuide->HaveUpgradableItem().
-    Object().Find("Anchor_Left/Upgrade/UpgradeGuide")->SetActive(false);
+    Object().Find("Anchor_Left/Upgrade/UpgradeGuide")->SetActive(VorUserGuide::HaveUpgradableItem());
 }
 
 void VorStageResultUI::EndWithFanfare() {

@@ -4,6 +4,7 @@
 #include "combat/bullet_time/VorBulletTimeCamera.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -16,7 +17,7 @@ void ConfrontModule::Start() {
     SubRig().PlayZoom(mBossEnemy->PlayerInfo(), EndlessMove, /*skipPlayerAnim=*/false);
     StartDraw();
     mPlayer->AttachedGun().ClearEnqueuedMuzzle();
-    // TODO(#12): mGuide = Vor::UserGuide->GuideBossTap().
+    mGuide = Vor::UserGuide->GuideBossTap();
     if (mGuide) StartLesson(ring);
 }
 
@@ -29,14 +30,14 @@ void ConfrontModule::StartLesson(const VorShootAimPanel::Target& ring) {
 void ConfrontModule::WaitForPupil(const VorShootAimPanel::Target& ring) {
     ring->SetSpeed(0);
     SetCameraSpeed(0);
-    // TODO(#12): Vor::UserGuide->SetGuideMessageVisible(true).
+    Vor::UserGuide->SetGuideMessageVisible(true);
     mGuideNeedTouch = true;
 }
 
 void ConfrontModule::OnTouchDown(Vec2 screenPos) {
     const auto ring = TouchedRing(screenPos);
     if (!ring || (mGuide && !mGuideNeedTouch)) return;
-    // TODO(#12): with mGuide, Vor::UserGuide->ResumeStage().
+    if (mGuide) Vor::UserGuide->ResumeStage();
     Judge(ring, mGuide || ring->IsOnTime());
 }
 
@@ -57,7 +58,7 @@ void ConfrontModule::PlayOutcome(bool succeeded) {
 }
 
 void ConfrontModule::Clear() {
-    // TODO(#12): with mGuide, while the guide is still open, Vor::UserGuide->ResumeStage().
+    if (mGuide && !Vor::UserGuide->GuideClosed()) Vor::UserGuide->ResumeStage();
 }
 
 } // namespace Vorlane

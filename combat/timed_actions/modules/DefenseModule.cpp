@@ -16,6 +16,8 @@
 #include "stage/camera/VorStageCamera.h"
 #include "stage/controls/VorDodge.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/framework/VorTweenSync.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -67,7 +69,7 @@ void DefenseModule::OnTouchDown(Vec2 screenPos) {
 void DefenseModule::OnTouchHold(VorStageInput::TouchInfo& touch) {
     if (!AwaitsSwipe() || ToViewport(touch.DownPos).x > SplitLine) return;
     if (glm::dot(touch.Drag(), touch.Drag()) <= mDragThredholdSq || (mGuide && !mGuideNeedSlide)) return;
-    // TODO(#12): with mGuide, Vor::UserGuide->ResumeStage().
+    if (mGuide) Vor::UserGuide->ResumeStage();
     mAimPanel.Remove(mAimPanel.AimList().front(), /*succeeded=*/true);
     OnEvadeTime(true);
 }
@@ -83,7 +85,7 @@ void DefenseModule::Update(float) {
 void DefenseModule::OfferLesson() {
     constexpr float ShowSeconds = 3;
     const VorShootAimPanel::AimTarget& ring = *mAimPanel.AimList().front();
-    // TODO(#12): mGuide = Vor::UserGuide->GuideBossSlide(ring.ViewportPos).
+    mGuide = Vor::UserGuide->GuideBossSlide(ring.ViewportPos);
     if (!mGuide) return;
     ring.AnimState->Time = 0;
     ring.AnimState->Wrap = WrapMode::Loop;
@@ -92,10 +94,13 @@ void DefenseModule::OfferLesson() {
     mParent.Later(ShowSeconds, Bind(this, &DefenseModule::WaitForPupil, ring.ViewportPos));
 }
 
-void DefenseModule::WaitForPupil([[maybe_unused]] Vec2 ringPos) {
+void DefenseModule::WaitForPupil(Vec2 ringPos) {
     mGuideNeedSlide = true;
-    // TODO(#12): Vor::UserGuide->SetGuideMessageVisible(true); ShowHandGuide("Dodge") at ringPos raised by 0.1, with
-    // "Dodge/Up" hidden and the post delay of the VorTweenSync on "Dodge/Down" set to 0.
+    const Vec2 aboveRing(0, 0.1f);
+    Vor::UserGuide->SetGuideMessageVisible(true);
+    const Ref<SceneObject> hand = Vor::UserGuide->ShowHandGuide(ringPos + aboveRing, "Dodge");
+    hand->Find("Dodge/Up")->SetActive(false);
+    hand->Find<VorTweenSync>("Dodge/Down")->PostDelay = 0;
 }
 
 void DefenseModule::OnEvadeTime(bool succeeded) {

@@ -11,6 +11,7 @@
 #include "stage/VorStage.h"
 #include "stage/camera/VorStageCamera.h"
 #include "stage/player/VorPlayer.h"
+#include "ui/guide/VorUserGuide.h"
 
 namespace Vorlane {
 
@@ -59,8 +60,10 @@ void HostageModule::OnTouchDown(Vec2 screenPos) {
     const Vec2 point = ToViewport(screenPos);
     if (mEnemyHp == 0 || point.x < SplitLine) return;
     const bool onHead = mAimPanel.CheckTargetHit(point) && mHeadRing->Visibility > HiddenVisibility;
-    // TODO(#12): while Vor::UserGuide->IsHostageTouch(), a touch beside the head is ignored and one on it first calls
-    // Vor::UserGuide->ResumeStage().
+    if (Vor::UserGuide->IsHostageTouch()) {
+        if (!onHead) return;
+        Vor::UserGuide->ResumeStage();
+    }
     onHead ? HitHead(screenPos) : MissHead(screenPos);
 }
 
@@ -91,7 +94,8 @@ void HostageModule::MissHead(Vec2 screenPos) {
 void HostageModule::Update(float) {
     // The end of a lesson, or of bullet time, sets every enemy back to full speed.
     mEnemy->SetTimeRate(EnemySpeed);
-    // TODO(#12): once mElapsed > 0.5 and mHeadRing->Panel->Alpha == 1, Vor::UserGuide->GuideHostageEnemy(*mEnemy).
+    constexpr float CameraSettleSeconds = 0.5f;
+    if (mElapsed > CameraSettleSeconds && mHeadRing->Panel->Alpha == 1) Vor::UserGuide->GuideHostageEnemy(*mEnemy);
     if (mElapsed <= ShotTime) return;
     if (!std::exchange(mPaused, true)) {
         SetPlayerSpeed(0);
