@@ -21,7 +21,10 @@ std::optional<std::pair<RewardType, std::string>> RewardOf(const MailItem& mail)
 } // namespace
 
 void ShowMails(std::vector<MailItem> mails, Action onFinish) {
-    if (mails.empty()) return onFinish ? onFinish() : void();
+    if (mails.empty()) {
+        if (onFinish) onFinish();
+        return;
+    }
     const auto reward = RewardOf(mails.front());
     mails.erase(mails.begin());
     const Action showRest = [mails, onFinish] { ShowMails(mails, onFinish); };

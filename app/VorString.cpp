@@ -78,17 +78,24 @@ void VorString::LoadFont(std::string_view lang) {
     const std::string name = LookUp(FontResources, lang, DefaultFontName);
     if (mCurrentFont && mCurrentFont->Name() == name) return;
     mCurrentFont = Flint::Font::Load("Font/" + name);
-    if (!mCurrentFont) mCurrentFont = Flint::Font::Load("Font/NotoSans-Bold");
+    if (!mCurrentFont) mCurrentFont = Flint::Font::Load(fmt::format("Font/{}", DefaultFontName));
 }
 
 bool VorString::Lacks(std::string_view id) const {
     return mTable && !mTable->Table().contains(Text::Trim(id));
 }
 
-std::string VorString::GetForLang(std::string_view id, std::string_view lang, const KStringParam& param) const {
-    if (!mTable) return std::string(id);
+std::string_view VorString::KeyOf(std::string_view id) const {
     if (!id.empty() && Lacks(id)) Misses::Note("text", id);
-    return mTable->GetString(Text::Trim(id), std::max(mTable->GetLanguageIndex(lang), 0), param);
+    return Text::Trim(id);
+}
+
+std::string VorString::Get(std::string_view id, const KStringParam& param) const {
+    return mTable ? mTable->GetString(KeyOf(id), param) : std::string(id);
+}
+
+std::string VorString::GetForLang(std::string_view id, std::string_view lang, const KStringParam& param) const {
+    return mTable ? mTable->GetString(KeyOf(id), lang, param) : std::string(id);
 }
 
 std::string VorString::GetOptional(std::string_view id, const KStringParam& param) const {

@@ -31,13 +31,12 @@ public:
     void LoadFont(std::string_view lang);
 
     /// An unknown id gives the empty text, and a miss; without a table an id gives itself.
-    std::string Get(std::string_view id, const KStringParam& param = {}) const {
-        return GetForLang(id, mCurrentLang, param);
-    }
+    std::string Get(std::string_view id, const KStringParam& param = {}) const;
     template <class T>
     std::string Get(std::string_view id, std::string_view paramName, const T& paramValue) const {
         return Get(id, KStringParam(paramName, paramValue));
     }
+    /// A language that the table lacks gives the empty text.
     std::string GetForLang(std::string_view id, std::string_view lang, const KStringParam& param = {}) const;
     /// For a text that may rightly be absent: no miss.
     std::string GetOptional(std::string_view id, const KStringParam& param = {}) const;
@@ -66,6 +65,8 @@ public:
 
 private:
     bool Lacks(std::string_view id) const;
+    /// The id as the table has it. One that it lacks is a miss.
+    std::string_view KeyOf(std::string_view id) const;
 
     int mTableHash = 0;
     std::optional<KStringTable> mTable;

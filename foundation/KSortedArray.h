@@ -7,7 +7,7 @@
 namespace KestLib {
 
 /// A list that is sorted at all times. Equal items are allowed and keep the order in which they were added.
-/// There is no way to insert at a chosen place, and a position outside the list throws std::out_of_range.
+/// A position outside the list throws std::out_of_range.
 template <class T>
 class KSortedArray {
 public:
@@ -42,6 +42,9 @@ public:
         mArray.insert(mArray.begin() + index, std::move(item));
         return index;
     }
+
+    /// An item's place is never the caller's to choose.
+    void Insert(int index, T item) = delete;
 
     /// Replaces an item and moves it behind its new equals; returns its new position.
     int Change(int index, T newValue) {

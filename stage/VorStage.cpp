@@ -74,7 +74,11 @@ void VorStage::Init(const S_StageStart& startPkt) {
     mMissShotCoverSound = VorAudioAsset::Load("_ETC/Sound_MissShotCover_bypass");
     mStartRemainSec = StartDelaySec;
     PreloadAssets();
-    mShootingMode ? ShowShootingModeIntro() : mHudUI->ShowTurn(1);
+    if (mShootingMode) {
+        ShowShootingModeIntro();
+    } else {
+        mHudUI->ShowTurn(1);
+    }
 }
 
 void VorStage::InitCoreObjects(PlayerStat playerStat) {
@@ -93,7 +97,7 @@ void VorStage::InitCoreObjects(PlayerStat playerStat) {
     mStageStat = std::make_unique<VorStageStat>(*this);
     mStageGoal = std::make_unique<VorStageGoal>(*this);
     mCommand = std::make_unique<VorStageCommand>(*this);
-    mShootingMode ? mPlayer->DisableTouchBox() : mPlayer->SetTouchBox(mCommand->IsVersusMode());
+    if (!mShootingMode) mPlayer->SetTouchBox(mCommand->IsVersusMode());
 }
 
 void VorStage::CreatePlayer(const PlayerStat& stat) {
@@ -258,6 +262,8 @@ void VorStage::FinishStage(bool success) {
     if (const auto action = TimeAction()) action->OnStageFinished(success);
     mFinished = true;
     mStageStat->OnStageFinished();
+    // It would spoil the victory pose, or lie in wait for a revival.
+    CancelStun();
     if (mPlayer->IsDead()) mBackground->SetPlayer(nullptr);
     Object().Add<VorStageFinish>()->Init(*this, success, mPlayerKiller);
 }

@@ -152,6 +152,7 @@ private:
     void FireAtEnemy(VorEnemy& enemy, int fireAtk, bool isSkillshot);
     bool FireAtCivilian(VorCivilian& civilian, int fireAtk);
     bool IsShotCovered();
+    void CancelStun();
     void ReleaseEffect(const Ref<SceneObject>& effect);
 
     StageRunInfo mRunInfo;

@@ -203,7 +203,8 @@ bool VorStageFinish::ShowContinuePopup() {
 }
 
 void VorStageFinish::OnContinueAnswer(const std::string& shapeId) {
-    shapeId.empty() ? Decline() : SendRevival({.RunId = mStage->RunId(), .RushShapeId = shapeId});
+    if (shapeId.empty()) return Decline();
+    SendRevival({.RunId = mStage->RunId(), .RushShapeId = shapeId});
 }
 
 void VorStageFinish::OnRevivalButton(RevivalResult type) {
@@ -216,7 +217,8 @@ void VorStageFinish::OnRevivalButton(RevivalResult type) {
 }
 
 void VorStageFinish::OnRevivalAd(bool watched) {
-    watched ? SendRevival({.RunId = mStage->RunId(), .ByAds = true}) : Decline();
+    if (!watched) return Decline();
+    SendRevival({.RunId = mStage->RunId(), .ByAds = true});
 }
 
 void VorStageFinish::SendRevival(const C_StageRevival& request) {

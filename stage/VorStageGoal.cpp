@@ -46,8 +46,8 @@ void VorStageGoal::Update() {
         if (!mFinished) return;
     }
     // Bullet time plays its own sequence out first.
-    VorBulletTime& bulletTime = mStage.BulletTime();
-    bulletTime.Step() == BulletStep::None ? mStage.FinishStage(mSucceeded) : bulletTime.OnStageFinished(mSucceeded);
+    if (mStage.BulletTime().Step() != BulletStep::None) return mStage.BulletTime().OnStageFinished(mSucceeded);
+    mStage.FinishStage(mSucceeded);
 }
 
 void VorStageGoal::Evaluate() {

@@ -39,6 +39,11 @@ Vec3 ChestAbove(Vec3 feet) {
     return feet + Axis::Up * ChestHeight;
 }
 
+Ref<SceneObject> AcquireHitEffectOf(const Ref<VorGunMesh>& gun) {
+    if (gun && gun->HitEffect) return Vor::ObjectPool->AcquireFromPrefab(gun->HitEffect);
+    return Vor::ObjectPool->Acquire(PoolType::Effect_HitEffect);
+}
+
 } // namespace
 
 bool VorStage::NotShootable() const {
@@ -57,7 +62,11 @@ void VorStage::NormalAttack(const Ref<VorNpcBase>& npc, Vec2 screenPos, bool ski
     const Vec3 target = npc ? npc->Position() : TouchToFloor(screenPos);
     const bool covered = OnPlayerFire(npc, atk == PlayerAtk ? mPlayer->Stat().atk : atk, /*isSkillshot=*/false);
     PlayHitEffect(mHudUI->ScreenToViewport(screenPos), npc, /*playerHit=*/false);
-    covered ? mMissShotCoverSound.Play() : PlayGunSound(mShotSound);
+    if (covered) {
+        mMissShotCoverSound.Play();
+    } else {
+        PlayGunSound(mShotSound);
+    }
     if (!skipAnim) mPlayer->Anim().Shoot(target);
     ++mPlayLog.NormalShot;
 }
@@ -139,9 +148,14 @@ void VorStage::StunPlayer() {
     if (mShootingMode) return;
     mStunRemainTime = Vor::GameData->MiscData->stunDuration;
     if (!IsPlayerStun()) return;
-    KExtenstion::DelayedCall(this, RealisationSeconds, [player = mPlayer] {
-        if (player && !player->IsDead()) player->Anim().Stun();
+    KExtenstion::DelayedCall(this, RealisationSeconds, [self = Ref(this)] {
+        if (self->IsPlayerStun() && !self->mPlayer->IsDead()) self->mPlayer->Anim().Stun();
     });
+}
+
+void VorStage::CancelStun() {
+    mStunRemainTime = 0;
+    mPlayer->Anim().ClearEffect();
 }
 
 Vec3 VorStage::TouchToFloor(Vec2 touchPos) const {
@@ -150,10 +164,8 @@ Vec3 VorStage::TouchToFloor(Vec2 touchPos) const {
 }
 
 void VorStage::PlayHitEffect(Vec2 viewportPos, const Ref<VorNpcBase>& hitNpc, bool playerHit) {
-    const Ref<VorGunMesh> gun = mPlayer->AttachedGun().GetLeftGun();
     const Ref<SceneObject> effect = playerHit ? Vor::ObjectPool->Acquire(PoolType::Effect_HitEffectByEnemy)
-                                    : gun && gun->HitEffect ? Vor::ObjectPool->AcquireFromPrefab(gun->HitEffect)
-                                                            : Vor::ObjectPool->Acquire(PoolType::Effect_HitEffect);
+                                              : AcquireHitEffectOf(mPlayer->AttachedGun().GetLeftGun());
     mHudUI->SetUIViewportPos(*effect, viewportPos);
     RunEffect(effect, ShotEffectSeconds);
     if (!hitNpc) return;

@@ -43,7 +43,11 @@ void VorStageStarter::OnStageStartError(int error) {
     Vor::UIManager->UnblockUI();
     mStarter = false;
     VorDebug::Log("OnStageStartError : {0}", error);
-    Vor::Stage ? Vor::Stage->GotoLobby() : Vor::MainUI->StartLobby(/*fromLogo=*/false);
+    if (Vor::Stage) {
+        Vor::Stage->GotoLobby();
+    } else {
+        Vor::MainUI->StartLobby(/*fromLogo=*/false);
+    }
     VorNetworkHandler::HandleError(error);
 }
 

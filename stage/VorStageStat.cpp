@@ -51,7 +51,11 @@ void VorStageStat::OnKillEnemy(const VorEnemy& enemy) {
     ++mEnemyKill;
     if (dynamic_cast<const VorBossEnemy*>(&enemy)) ++mBossKill;
 
-    mChainKill += mIamChainKing || VorDevSwitches::ChainKillKing ? KingStep : mDisableChainKill ? 0 : 1;
+    if (mIamChainKing || VorDevSwitches::ChainKillKing) {
+        mChainKill += KingStep;
+    } else if (!mDisableChainKill) {
+        ++mChainKill;
+    }
     mChainKillMax = std::max(mChainKillMax, mChainKill);
     mPointBonus = ApplyChainBonus(mChainKill);
     mNeedUpdateUI = true;

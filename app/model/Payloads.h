@@ -70,8 +70,8 @@ BOOST_DESCRIBE_STRUCT(RankItem, (), (User, Record, SeasonNum))
 struct SeasonData {
     int SeasonNum = 0;
     int FinishTime = 0;
-    KestLib::KOrderedMap<StageDifficulty, std::vector<std::optional<RankItem>>>
-        Rankers; ///< By place, which may be empty.
+    /// By place, which may be empty.
+    KestLib::KOrderedMap<StageDifficulty, std::vector<std::optional<RankItem>>> Rankers;
 };
 BOOST_DESCRIBE_STRUCT(SeasonData, (), (SeasonNum, FinishTime, Rankers))
 
@@ -85,8 +85,8 @@ struct LeaderBoardData {
     StageDifficulty Difficulty{};
     int MyRank2 = 0;
     Entry MyRank;
-    KestLib::KOrderedMap<std::string, Entry>
-        Globals; ///< The player's own row is under the account id, the others under aliases.
+    /// The player's own row is under the account id, the others under aliases.
+    KestLib::KOrderedMap<std::string, Entry> Globals;
 
     void AddEntry(std::string_view accountId, int rank, std::shared_ptr<RankItem> item) {
         Globals[accountId] = {rank, std::move(item)};

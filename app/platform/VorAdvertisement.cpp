@@ -43,11 +43,13 @@ void VorAdvertisement::StartAds(AdvertiseZone zone, Callback callback) {
 }
 
 Routine VorAdvertisement::Show() {
-    for (const auto firstTest = Clock::Now(); !mProvider->IsReady(mInstance->mZone);
-         co_await Seconds(ReadyPollSeconds)) {
-        if (SecondsSince(firstTest) <= ReadyTimeoutSeconds) continue;
-        VorDebug::Log("AdsProvider ready timeout.");
-        co_return OnShowResult(false);
+    const Clock::TimePoint firstTest = Clock::Now();
+    while (!mProvider->IsReady(mInstance->mZone)) {
+        if (SecondsSince(firstTest) > ReadyTimeoutSeconds) {
+            VorDebug::Log("AdsProvider ready timeout.");
+            co_return OnShowResult(false);
+        }
+        co_await Seconds(ReadyPollSeconds);
     }
     mInstance->mStartTime = Clock::Now();
     mProvider->Play(mInstance->mZone, OnShowResult);

@@ -2,8 +2,8 @@
 
 #include "app/Vor.h"
 #include "app/model/VorAccount.h"
-
 #include "engine/host/services/GameServices.h"
+
 #include <map>
 
 namespace Vorlane {

@@ -88,10 +88,8 @@ void KPlaneProjector::UpdateProjection() {
 KBoundBox KPlaneProjector::ProjectOntoPlane(const KBoundBox& viewBox) const {
     constexpr int ExtremeCorners[] = {0, 3, 4, 7};
     KBoundBox image = KBoundBox::Empty();
-    for (const int index : ExtremeCorners) {
-        const KVector3 corner = viewBox.Corner(index);
-        image.Add(corner * (mNearZ / corner.Z));
-    }
+    for (const int index : ExtremeCorners)
+        image.Add(viewBox.Corner(index).DivideByZ(mNearZ));
     return image;
 }
 

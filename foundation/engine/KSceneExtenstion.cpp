@@ -1,8 +1,10 @@
 #include "foundation/engine/KSceneExtenstion.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Http.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/KMath.h"
 
 namespace KestLib::KExtenstion {
@@ -75,6 +77,19 @@ void SetPlaybackSpeed(const Ref<ParticleSystem>& system, float speed) {
 
 void SetAlpha(SpriteRenderer& renderer, float a) {
     renderer.Tint.a = a;
+}
+
+void SetAlpha(Widget& image, float a) {
+    image.Tint.a = a;
+}
+
+void PlayAudio(const ObjectRef& object, std::shared_ptr<AudioClip> clip) {
+    constexpr float SpareSeconds = 0.1f;
+    const float duration = clip->Duration();
+    const Ref<AudioSource> source = object->Add<AudioSource>();
+    source->Clip = std::move(clip);
+    source->Play();
+    source->Destroy(duration + SpareSeconds);
 }
 
 bool IsSucceeded(const HttpTransfer& request) {

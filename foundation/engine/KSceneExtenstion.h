@@ -4,9 +4,11 @@
 #include "foundation/KExtenstion.h"
 
 namespace Flint {
+class AudioClip;
 class HttpTransfer;
 class ParticleSystem;
 class SpriteRenderer;
+class Widget;
 } // namespace Flint
 
 /// The helpers that need a scene: finding children, calling later, and tweening a number. The delayed calls and tweens
@@ -85,6 +87,11 @@ void SetLocalX(const ObjectRef& object, float x);
 void ForceStart(const Flint::Ref<Flint::ParticleSystem>& system);
 void SetPlaybackSpeed(const Flint::Ref<Flint::ParticleSystem>& system, float speed);
 void SetAlpha(Flint::SpriteRenderer& renderer, float a);
+/// The alpha of the image's own colour: what hangs below it does not fade.
+void SetAlpha(Flint::Widget& image, float a);
+
+/// Plays a clip once, through an audio source that the object keeps only for that long.
+void PlayAudio(const ObjectRef& object, std::shared_ptr<Flint::AudioClip> clip);
 
 bool IsSucceeded(const Flint::HttpTransfer& request);
 inline bool IsFailed(const Flint::HttpTransfer& request) {

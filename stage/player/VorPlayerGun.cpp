@@ -18,7 +18,11 @@ void VorPlayerGun::Attach(const std::string& asset, std::string_view skillGun, b
 }
 
 void VorPlayerGun::Attach(const Row<VorGameData::GunDataT>& gunData) {
-    gunData ? Attach(gunData->asset) : Clear();
+    if (gunData) {
+        Attach(gunData->asset);
+    } else {
+        Clear();
+    }
 }
 
 void VorPlayerGun::AttachGunId(std::string_view gunId) {

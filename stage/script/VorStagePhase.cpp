@@ -91,8 +91,12 @@ void VorStagePhase::Update(float deltaTime) {
 
     mPhaseRemainTime -= deltaTime;
     if (mPhaseRemainTime > 0) return;
+    const bool wasLastRow = mPhaseIndex + 1 >= std::ssize(mPhaseList) || VorDevSwitches::ChangeMapTest;
+    // The player cannot leave for the next map in the middle of a timed action.
+    if (wasLastRow && mStage.TimeAction()) return;
     ++mPhaseIndex;
-    mPhaseIndex < std::ssize(mPhaseList) && !VorDevSwitches::ChangeMapTest ? OnNextPhase() : OnEndOfScript();
+    if (wasLastRow) return OnEndOfScript();
+    OnNextPhase();
 }
 
 void VorStagePhase::OnEndOfScript() {

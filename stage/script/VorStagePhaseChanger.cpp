@@ -30,6 +30,10 @@ VorStagePhaseChanger::VorStagePhaseChanger(VorStage& stage, int repeatCount, std
       mMapName(std::move(mapName)) {}
 
 void VorStagePhaseChanger::Tick(float deltaTime) {
+    // Every step, because a lesson or a rescue that ends meanwhile lets the spawner go, and whoever came then would
+    // shoot at a player who cannot shoot back.
+    if (mState != State::WaitBulletTime) mStage.Spawner().FreezeSpawn(true);
+
     if (mDelaying > 0) {
         mDelaying -= deltaTime;
     } else if (!mPosLerper) {
@@ -64,7 +68,11 @@ void VorStagePhaseChanger::Advance() {
     case State::MoveOut: return Enter(State::MapLoading);
     case State::MapLoading: LoadMap(); return Enter(State::MoveIn);
     case State::MoveIn:
-        mMapName ? player.Anim().BulletTime(0) : player.Anim().Idle();
+        if (mMapName) {
+            player.Anim().BulletTime(0);
+        } else {
+            player.Anim().Idle();
+        }
         return Enter(State::Completed, BreatherSeconds);
     case State::Completed: return OnFinish();
     }

@@ -72,6 +72,10 @@ Ref<VorNpcBase> VorSpawnList::GetSpawnedNpc(int index) const {
     return index >= 0 && index < MaxCount() ? mSpawnData[index].Npc : nullptr;
 }
 
+int VorSpawnList::GetSpawnCount() const {
+    return int(std::ranges::count_if(mSpawnData, [](const SpawnData& slot) { return bool(slot.Npc); }));
+}
+
 template <class T>
 std::vector<Ref<T>> VorSpawnList::Occupants() const {
     std::vector<Ref<T>> occupants;

@@ -56,7 +56,7 @@ public:
 
     /// Empty for a free slot, and for a number that is no slot.
     Ref<VorNpcBase> GetSpawnedNpc(int index) const;
-    int GetSpawnCount() const { return int(NpcList().size()); }
+    int GetSpawnCount() const;
     /// Those on the field now, in slot order.
     std::vector<Ref<VorNpcBase>> NpcList() const;
     std::vector<Ref<VorEnemy>> EnemyList() const;

@@ -180,6 +180,7 @@ TEST_F(Login, ALanguageWithoutTranslationFallsBackToEnglishAndIsRemembered) {
     EXPECT_EQ(Vor::LocalData->Language, "CHI1");
     EXPECT_EQ(Vor::String->CurrentLang(), "ENG");
     EXPECT_EQ(Vor::String->Get(" Common_Back "), "BACK");
+    EXPECT_EQ(Vor::String->GetForLang("Common_Back", "FRA"), "");
     EXPECT_FALSE(Vor::String->SetStringTable(Vor::CachedDatasheet->StringTable));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Clipboard.h"
 #include "engine/host/Host.h"
 #include "engine/host/TemporaryFolder.h"
@@ -58,6 +59,16 @@ TEST_F(Scheduling, PhasesHandOverWithinOneFrame) {
     KExtenstion::FloatLerp(owner, {2 / 60.f, 0, 2 / 60.f}, note, [&] { calls += "end"; });
     scene.StepFor(1);
     EXPECT_EQ(calls, "0:0@0.5 1:0@1.0 1:1@1.0 1:2@0.5 2:2@1.0 end");
+}
+
+TEST_F(Scheduling, APlayedClipTakesItsSourceAwayOnceItHasEnded) {
+    const auto clip = AudioClip::Load("Sound/UI/Sound_UI_ETC_HeartBreak");
+    ASSERT_TRUE(clip);
+    KExtenstion::PlayAudio(owner->Object(), clip);
+    scene.StepFor(clip->Duration());
+    EXPECT_TRUE(owner->Object().Get<AudioSource>());
+    scene.StepFor(0.2f);
+    EXPECT_FALSE(owner->Object().Get<AudioSource>());
 }
 
 TEST(ObjectPool, ReusesTheLastReleasedAndForgetsWhatWasDestroyed) {

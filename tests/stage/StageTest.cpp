@@ -3,6 +3,7 @@
 #include "combat/VorCivilian.h"
 #include "combat/VorHpGauge.h"
 #include "combat/enemies/VorEnemy.h"
+#include "combat/timed_actions/VorTimeActionBase.h"
 #include "engine/animation/Animator.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
@@ -116,6 +117,14 @@ TEST_F(Field, ACivilianShotCostsPointsAndStunsUnlessItIsCovered) {
     game->Wait(3);
     EXPECT_FALSE(stage->NotShootable());
     EXPECT_EQ(stage->SpawnList().GetSpawnCount(), 0);
+}
+
+TEST_F(Field, AStunEndsWithTheRun) {
+    stage->StunPlayer();
+    stage->FinishStage(/*success=*/true);
+    game->Wait(0.5f);
+    EXPECT_THAT(PlayerClip(), HasSubstr("stage_clear"));
+    EXPECT_FALSE(stage->IsPlayerStun());
 }
 
 TEST_F(Field, EachEnemyShotTakesAHeartAndTheOneThatFindsNoneKills) {
@@ -244,6 +253,27 @@ TEST_F(Field, TheEndOfTheScriptMovesToTheNextMapWhileTheClockStands) {
     EXPECT_LT(glm::distance(stage->Player()->Position(), VorSceneData::PlayerPos()), 0.01f);
     EXPECT_EQ(stage->Phase().RepeatCount(), 1);
     EXPECT_FALSE(game->Active("/Widgetry/TopMostLayer/Fading"));
+}
+
+TEST_F(Field, NobodySpawnsDuringAMapChangeThoughALessonEndsInIt) {
+    stage->Phase().ChangeNextMap("BG_Snow_2");
+    game->Wait(0.1f);
+    stage->GuideFreeze(true);
+    stage->GuideFreeze(false);
+    VorDevSwitches::NoSpawn = false;
+    game->Until("the way out", [&] { return stage->Phase().NotPlayable(); });
+    EXPECT_EQ(stage->SpawnList().GetSpawnCount(), 0);
+}
+
+TEST_F(Field, TheEndOfTheScriptWaitsForARescue) {
+    VorDevSwitches::ChangeMapTest = true;
+    stage->Command().ExecuteCommand("hostage=100");
+    stage->Phase().Update(/*deltaTime=*/1000);
+    EXPECT_FALSE(stage->Phase().IsMapChanging());
+
+    stage->TimeAction()->Finish();
+    game->Step();
+    EXPECT_TRUE(stage->Phase().IsMapChanging());
 }
 
 TEST_F(Field, LeavingInMidEffectLeavesNothingOutOfThePoolOrOverTheLobby) {
