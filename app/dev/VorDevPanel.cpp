@@ -51,7 +51,7 @@ void VorDevPanel::OnEnterCode() {
 
     C_Dev request{.Command = "AuthDev"};
     try {
-        Parse(text, request.IntArg);
+        Flint::Parse(text, request.IntArg);
     } catch (const ParseError&) {
         return;
     }
