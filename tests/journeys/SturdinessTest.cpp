@@ -127,6 +127,8 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
         });
         Vor::Stage->GotoLobby();
         game->Wait(4);
+        // A still camera keeps a copy of its backdrop from its second frame alike, so the count waits for that copy.
+        game->Step(/*draw=*/true);
         game->Step(/*draw=*/true);
         return Census{CountObjects(Scene::Current().Root()), Graphics::Stats().LiveGlObjects,
                       AudioManager::Get().PlayingCount()};
