@@ -32,8 +32,12 @@ void DismissLoginPopups(Driver& driver) {
 }
 
 VorStage& StartStage(Driver& driver, StageId stageId, std::string shapeId) {
+    return StartStage(driver, {.StageId = stageId.Pack(), .ShapeId = std::move(shapeId)});
+}
+
+VorStage& StartStage(Driver& driver, StageStartInfo startInfo) {
     const Ref<VorStage> before = Vor::Stage;
-    VorStageStarter::Start({.StageId = stageId.Pack(), .ShapeId = std::move(shapeId)});
+    VorStageStarter::Start(std::move(startInfo));
     driver.Until("the fight", [&] { return Vor::Stage && Vor::Stage != before && !Vor::Stage->IsStartDelaying(); });
     return *Vor::Stage;
 }

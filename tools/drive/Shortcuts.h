@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/model/Payloads.h"
 #include "app/model/StageId.h"
 #include "tools/drive/Driver.h"
 
@@ -13,5 +14,6 @@ void SkipToLobby(Driver& driver);
 void DismissLoginPopups(Driver& driver);
 /// Starts a stage as its screen would, and waits until shots count.
 VorStage& StartStage(Driver& driver, StageId stageId, std::string shapeId = {});
+VorStage& StartStage(Driver& driver, StageStartInfo startInfo);
 
 } // namespace Vorlane::Shortcuts
