@@ -167,6 +167,9 @@ TEST(KDateTime, WritesDurationsAndReadsWeekdays) {
 
 TEST(KLocaleInfo, LooksUpCodes) {
     EXPECT_EQ(static_cast<int>(KLocaleInfo::GetCountryFromCode("kr")), 119);
+    EXPECT_EQ(KLocaleInfo::GetCountryFromCode("KR"), KLocaleInfo::GetCountryFromCode("kr"));
+    EXPECT_EQ(static_cast<int>(KLocaleInfo::GetCountryFromCode("zw")), 249);
+    EXPECT_EQ(static_cast<int>(KLocaleInfo::GetLanguageFromCode("zu")), 184);
     EXPECT_EQ(KLocaleInfo::GetApproximateUtcTimeOffset(KCountries::UNITED_STATES), -8);
     EXPECT_EQ(static_cast<int>(KLocaleInfo::GetLanguageFromCode("zh-Hant")), 31);
     EXPECT_EQ(KLocaleInfo::GetLanguageFromCode("EN"), KLanguages::Invalid);
