@@ -122,8 +122,10 @@ TEST_F(Login, EachBadReplyEndsInItsNumberAndLeavesSavedDataAlone) {
 
 TEST_F(Login, FailsWithoutAnyDatasheetOrAServer) {
     LaunchToLobby();
+    const std::string saved = SavedData();
     game->StopServer();
     EXPECT_EQ(LogInAgain(), PacketError::HostConnectError);
+    EXPECT_EQ(SavedData(), saved);
 
     UseServer(server.Address());
     Vor::ServerComm = Vor::ServerComm->Object().Add<VorServerComm>();
@@ -172,6 +174,17 @@ TEST_F(Login, DamagedLocalFilesStartAfreshAndTheProfileFindsTheAccount) {
         EXPECT_TRUE(VorUtil::LoadCachedDatasheet());
         EXPECT_TRUE(LocalBitFlagsExt::IsOn(LocalBitFlags::Valid));
     }
+}
+
+TEST_F(Login, SavedDataReachesTheDiskByTheEndOfTheFrame) {
+    LaunchToLobby();
+    const auto onDisk = [] { return Settings(Host::Current().Data).Get(VorLocalDataSerializer::DataPrefKey); };
+    const std::string before = onDisk();
+    Vor::LocalData->RecentGunKey = "changed";
+    Vor::LocalData->Save();
+    game->Step();
+    EXPECT_NE(onDisk(), before);
+    EXPECT_EQ(onDisk(), Host::Current().Settings.Get(VorLocalDataSerializer::DataPrefKey));
 }
 
 TEST_F(Login, ALanguageWithoutTranslationFallsBackToEnglishAndIsRemembered) {

@@ -28,7 +28,10 @@ protected:
 TEST_F(Services, AnAdCountsOnlyWhenItIsWatchedToItsEnd) {
     LaunchToLobby();
     StartAd();
+    game->Step();
+    EXPECT_EQ(game->TextOf("/Widgetry/Ad/Countdown"), "6");
     game->Wait(5.5f);
+    EXPECT_EQ(game->TextOf("/Widgetry/Ad/Countdown"), "1");
     VorAdvertisement::StartAds(AdvertiseZone::stage_daily, [](bool second) { EXPECT_FALSE(second); });
     game->Tap("/Widgetry/Ad/Skip");
     EXPECT_EQ(watched, false);

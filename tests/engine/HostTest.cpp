@@ -4,6 +4,7 @@
 #include "engine/core/Parse.h"
 #include "engine/host/Input.h"
 #include "engine/host/TemporaryFolder.h"
+#include "engine/host/services/LocalGameServices.h"
 #include "tests/support/FakeWebServer.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +87,28 @@ TEST_F(Saving, OnlyWebAddressesReachTheBrowser) {
     host.HasNetwork = [] { return false; };
     EXPECT_TRUE(host.CanReach("http://127.0.0.1:5679/"));
     EXPECT_FALSE(host.CanReach("http://127.0.0.1.example.org/"));
+}
+
+TEST(GameServices, TheProfileIsMadeOnceWithAnIdThatNobodyCanGuess) {
+    const TemporaryFolder one, two;
+    const Storage first(one.Path()), second(two.Path());
+    const auto signIn = [](const Storage& storage) {
+        LocalGameServices services(storage, [] { return std::vector<GameServices::Achievement>{}; }, {});
+        std::optional<bool> signedIn;
+        services.SignIn([&](bool result) { signedIn = result; });
+        EXPECT_EQ(signedIn, false) << "not before the services are activated";
+        services.Activate();
+        services.SignIn([&](bool result) { signedIn = result; });
+        EXPECT_EQ(signedIn, true);
+        return services.LocalPlayer().id;
+    };
+    const std::string id = signIn(first);
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(signIn(first), id);
+    EXPECT_NE(signIn(second), id);
+
+    first.Write(LocalGameServices::FileName, id.substr(1) + "\nname\n");
+    EXPECT_NE(signIn(first), id) << "a damaged profile is made anew";
 }
 
 TEST(Http, ReportsBodyHeadersAndEachKindOfFailure) {

@@ -44,6 +44,14 @@ TEST(KMath, FindsPrimesOnBothSidesOfItsTable) {
     EXPECT_THROW(KMath::GetNextPrimeApproximate(4226324408), std::out_of_range);
 }
 
+TEST(KMath, CountsTheBitsOfNegativeNumbersInTwosComplement) {
+    EXPECT_EQ(KMath::CountBits(int8_t{-1}), 8);
+    EXPECT_EQ(KMath::CountBits(int16_t{-1}), 16);
+    EXPECT_EQ(KMath::CountBits(INT32_MIN), 1);
+    EXPECT_EQ(KMath::CountBits(int64_t{-1}), 64);
+    EXPECT_EQ(KMath::CountBits(uint8_t{0}), 0);
+}
+
 TEST(KVector, DoesGeometry) {
     EXPECT_EQ(KVector3(1, 2, 3).Cross({4, 5, 6}), KVector3(-3, 6, -3));
     EXPECT_EQ(KVector3(2, 4, 8).DivideByZ(1), KVector3(0.25f, 0.5f, 1));

@@ -53,11 +53,19 @@ TEST(PlaneProjector, LaysItsQuadWhereTheLightCastsTheCharacterAndOnlyWhileItHasO
 }
 
 TEST(RenderTextureAtlas, InsetsItsRegionsAndRefusesMisuse) {
+    // The light projection's layout: units of 256 pixels, the player two units high, a margin of 16.
+    constexpr int Unit = 256, Margin = 16;
+    const std::tuple<int, Vec2, Vec2, Vec4> regions[] = {
+        {0, {0, 0}, {1, 2}, {0.21875f, 0.9375f, 0.015625f, 0.03125f}},
+        {1, {1, 0}, {1, 1}, {0.21875f, 0.4375f, 0.265625f, 0.03125f}},
+        {6, {3, 1}, {1, 1}, {0.21875f, 0.4375f, 0.765625f, 0.53125f}},
+    };
     KRenderTextureAtlas atlas(1024, 512, false);
-    atlas.SetRegion(6, 0, 0, 256, 512, 16);
-    EXPECT_EQ(atlas.GetRegionUVTransform(6), Vec4(0.21875f, 0.9375f, 0.015625f, 0.03125f));
-    atlas.SetRegion(6, 768, 256, 256, 256, 16);
-    EXPECT_EQ(atlas.GetRegionUVTransform(6), Vec4(0.21875f, 0.4375f, 0.765625f, 0.53125f));
+    for (const auto& [id, unit, units, uv] : regions) {
+        atlas.SetRegion(6, int(unit.x) * Unit, int(unit.y) * Unit, int(units.x) * Unit, int(units.y) * Unit, Margin);
+        EXPECT_EQ(atlas.GetRegionUVTransform(6), uv) << "region " << id << ", set over the one before";
+    }
+    EXPECT_THROW(atlas.GetRegionUVTransform(5), std::logic_error);
 
     EXPECT_THROW(atlas.SetActiveRegion(6), std::logic_error);
     EXPECT_THROW(atlas.FinishRendering(), std::logic_error);

@@ -93,6 +93,7 @@ TEST(ObjectPool, ReusesTheLastReleasedAndForgetsWhatWasDestroyed) {
 
     second->Destroy();
     scene.Step();
+    pool.Release(second);
     pool.Release(first);
     pool.CheckAllRelesed();
     EXPECT_EQ(pool.Acquire(1)->Name(), "Spark_102");

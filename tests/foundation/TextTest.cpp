@@ -33,6 +33,33 @@ TEST(KCsv, ReadsBackWhatItWrote) {
     EXPECT_EQ(KCsvReader::Parse(writer.ToString()).Lines(), Lines{cells});
 }
 
+TEST(KCsv, RandomAndCutShortTextGivesLinesThatComeFromIt) {
+    const std::string sample = "id, \"say \"\"hi\"\"\",\"two\nlines\"\r\n,\"open,\xFF\n\"\"\n";
+    std::vector<std::string> texts;
+    for (size_t length = 0; length <= sample.size(); ++length)
+        texts.push_back(sample.substr(0, length));
+    std::mt19937 random(3);
+    const char bytes[] = {',', '"', '\n', '\r', ' ', 'a', '\xFF', '\0'};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (unsigned count = random() % 40; count > 0; --count)
+            text += round % 2 ? static_cast<char>(random()) : bytes[random() % std::size(bytes)];
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts) {
+        KCsvReader reader = KCsvReader::Parse(text);
+        size_t cellBytes = 0;
+        for (const KCsvReader::Line& line : reader.Lines())
+            for (const std::string& cell : line)
+                cellBytes += cell.size();
+        EXPECT_LE(cellBytes, text.size()) << testing::PrintToString(text);
+        reader.Reset();
+        std::string front[3];
+        while (reader.GetLine(front)) {
+        }
+    }
+}
+
 TEST(KStringTable, ResolvesReferencesAndParameters) {
     KStringTable table = KStringTable::Parse(R"(x,y,ENG,KOR
 ,Ok,OK,확인
@@ -70,6 +97,12 @@ TEST(KStringTable, SurvivesRubbishAndReferencesThatMultiply) {
         const KStringTable table = KStringTable::Parse(text);
         for (const auto& [id, row] : table.Table())
             table.GetString(id, 1, {"a", 1});
+    }
+
+    const std::string sample = "x,y,ENG,KOR\n,Ok,OK,\"=eng\"\n,Hit,,{n:D2} {@Ok} {\n";
+    for (size_t length = 0; length <= sample.size(); ++length) {
+        const KStringTable table = KStringTable::Parse(sample.substr(0, length));
+        table.GetString("Hit", {"n", 1});
     }
 
     std::string doubling = ",,ENG\n";
@@ -134,6 +167,9 @@ TEST(KDateTime, WritesDurationsAndReadsWeekdays) {
 
 TEST(KLocaleInfo, LooksUpCodes) {
     EXPECT_EQ(static_cast<int>(KLocaleInfo::GetCountryFromCode("kr")), 119);
+    EXPECT_EQ(KLocaleInfo::GetCountryFromCode("KR"), KLocaleInfo::GetCountryFromCode("kr"));
+    EXPECT_EQ(static_cast<int>(KLocaleInfo::GetCountryFromCode("zw")), 249);
+    EXPECT_EQ(static_cast<int>(KLocaleInfo::GetLanguageFromCode("zu")), 184);
     EXPECT_EQ(KLocaleInfo::GetApproximateUtcTimeOffset(KCountries::UNITED_STATES), -8);
     EXPECT_EQ(static_cast<int>(KLocaleInfo::GetLanguageFromCode("zh-Hant")), 31);
     EXPECT_EQ(KLocaleInfo::GetLanguageFromCode("EN"), KLanguages::Invalid);

@@ -62,6 +62,8 @@ TEST(GameData, LookupsFallBackToTheDefaults) {
     const VorGameData data = SmallSheet();
     EXPECT_EQ(VorGameDataExtention::GetMaxUpgrade(data.GunData, "Big"), 12);
     EXPECT_THROW(VorGameDataExtention::GetMaxUpgrade(data.GunData, "None"), std::out_of_range);
+    const auto newer = KJson::FromJson<VorGameData>(R"({"GunData": {"Big_Lv20": {"id": "Big_Lv20"}}})");
+    EXPECT_EQ(VorGameDataExtention::GetMaxUpgrade(newer->GunData, "Big"), 20) << "answered from the new datasheet";
     EXPECT_FALSE(VorGameDataExtention::GetStageData(data, 0) || VorGameDataExtention::GetStageData(data, 3));
     EXPECT_EQ(VorGameDataExtention::GetShapeData(data, "Unknown")->id, "PC_Male");
     EXPECT_EQ(VorGameDataExtention::GetBaseShapeId(data, "Skin"), "PC_Male");
