@@ -12,19 +12,12 @@
 #include <csignal>
 
 namespace Vorlane::Launcher {
-namespace {
 
 using namespace std::chrono_literals;
 
-/// Starts the server beside this program, on a free port of this machine. It ends when its input closes, and so with
-/// this process, however that ends.
-std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options) {
-    std::vector<std::string> command{Files::ProgramFolder() / "vorlane-server",
-                                     "--db",
-                                     Host::Current().Data.PathOf("server.db"),
-                                     "--port",
-                                     "0",
-                                     "--exit-with-stdin"};
+std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
+    std::vector<std::string> command{
+        Files::ProgramFolder() / "vorlane-server", "--db", database, "--port", "0", "--exit-with-stdin"};
     if (options.DevCode) command.push_back(fmt::format("--dev-code={}", *options.DevCode));
     auto server = std::make_unique<ChildProcess>(command);
 
@@ -35,12 +28,14 @@ std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options) {
     return server;
 }
 
+namespace {
+
 void Play(const LaunchOptions& options, bool fullscreen) {
     if (!options.Server.empty()) UseServer(options.Server);
     Application application({"Vorlane", options.Size, fullscreen},
                             options.DataDir.empty() ? Storage::DefaultFolder("vorlane") : options.DataDir);
     const bool needsServer = options.Server.empty() && BuildSettings::ServerHost.empty();
-    const auto server = needsServer ? StartBundledServer(options) : nullptr;
+    const auto server = needsServer ? StartBundledServer(options, Host::Current().Data.PathOf("server.db")) : nullptr;
     VorContext::LoadFirstScene();
     application.Run();
 }

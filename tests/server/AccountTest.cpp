@@ -172,6 +172,7 @@ TEST_F(ServerTest, DeveloperCommandsGiveEverythingAndTakeItBack) {
     EXPECT_EQ(Me.Account.Id, id);
     EXPECT_EQ(Me.Account.TotalGold, 0);
     EXPECT_TRUE(Me.Account.Records.empty());
+    EXPECT_THAT(Me.Account.ShapeInventory, ElementsAre("PC_Male"));
 }
 
 TEST_F(ServerTest, TwoServersCannotShareAPort) {

@@ -156,6 +156,64 @@ TEST_F(DatasheetTest, WhatIsSoldOrGivenExists) {
             EXPECT_TRUE(GetAds(Data.StageVideoAds, id)) << condition;
 }
 
+TEST_F(DatasheetTest, EveryScriptAndRewardBelongsToARow) {
+    for (const auto& phase : Data.StageModeData)
+        EXPECT_TRUE(GetStageData(Data, phase->stageId)) << "story " << phase->stageId;
+    for (const auto& phase : Data.MissionModeData)
+        EXPECT_TRUE(GetDailyMissionData(Data, phase->stageId)) << "mission " << phase->stageId;
+    for (const auto& phase : Data.RushModeData)
+        EXPECT_TRUE(GetRushStageData(Data, phase->stageId)) << "rush " << phase->stageId;
+    for (const auto& phase : Data.RankingModeData)
+        EXPECT_GE(Ranking::GetIndex(phase->difficulty), 0) << KEnum::Name(phase->difficulty);
+    for (const auto& reward : Data.SeasonRewardData)
+        EXPECT_GE(Ranking::GetIndex(reward->difficulty), 0) << KEnum::Name(reward->difficulty);
+    for (const auto& event : Data.EventData)
+        EXPECT_TRUE(event->statItem.empty() || Data.ItemStatData.contains(event->statItem)) << event->id;
+    for (const auto& [difficulty, tuning] : Data.RushGamePlayData)
+        EXPECT_TRUE(Data.RushMode_PointExchange.contains(difficulty)) << KEnum::Name(difficulty);
+    for (const auto& step : Data.AchievementData)
+        EXPECT_TRUE(step->value2.empty() || KEnum::Parse<StageDifficulty>(step->value2)) << step->id;
+}
+
+TEST_F(DatasheetTest, EveryKindOfThingHasARow) {
+    const auto expectEvery = [&]<class Kind>(Kind, const auto& has) {
+        KEnum::ForEach<Kind>([&](Kind kind, std::string_view name) {
+            if (kind != Kind::None) EXPECT_TRUE(has(kind)) << name;
+        });
+    };
+    expectEvery(AchievementCondition{}, [&](AchievementCondition condition) {
+        return FindRow(Data.AchievementData, [&](const auto& row) { return row.condition == condition; });
+    });
+    expectEvery(ShopItemType{}, [&](ShopItemType type) {
+        return std::ranges::any_of(Data.ShopData, [&](const auto& item) { return item.second->type == type; });
+    });
+    expectEvery(RushStageType{}, [&](RushStageType type) {
+        return FindRow(Data.RushStageSetData, [&](const auto& row) { return row.type == type; });
+    });
+
+    // Every stat that counts up can be bought; the two switches come only with heroes and guns.
+    VorGameData::StatValues stats;
+    ForEachField(stats, [&]<class Stat>(std::string_view stat, const Stat&) {
+        if constexpr (std::is_same_v<Stat, int>) {
+            const auto raises = [&](const auto& ability) {
+                bool found = false;
+                ForEachField(*ability.second, [&]<class Field>(std::string_view field, const Field& value) {
+                    if constexpr (std::is_same_v<Field, int>) found |= field == stat && value > 0;
+                });
+                return found;
+            };
+            EXPECT_TRUE(std::ranges::any_of(Data.PlayerAdvanceData, raises)) << stat;
+        }
+    });
+
+    const auto gold = Data.ShopData.at("gold_3a");
+    EXPECT_EQ(gold->type, ShopItemType::Gold);
+    EXPECT_EQ(gold->goldPrice, 0);
+    EXPECT_TRUE(Data.PlayerAdvanceData.contains("Skill_Atk_Lv1"));
+    for (const char* hero : {"PC_Male", "PC_Female", "PC_Bunny", "PC_Mafia"})
+        EXPECT_EQ(GetBaseShapeId(Data, hero), hero);
+}
+
 TEST_F(DatasheetTest, EveryRowHasItsTexts) {
     for (const auto& [id, gun] : Data.GunData)
         ExpectText("Gun_{}", id);

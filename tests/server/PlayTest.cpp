@@ -8,13 +8,6 @@ using enum StageDifficulty;
 using testing::ElementsAre;
 using testing::Field;
 
-namespace {
-
-const int NormalRanking = StageId::RankingPackId(Normal);
-const int ShootingMission = StageId(StageType::Mission, 1).Pack();
-
-} // namespace
-
 TEST_F(ServerTest, TheStoryOpensStageByStageAndTheModesWithIt) {
     Me.ExpectRefusal("StageStart", C_StageStart{{ShootingMission}}, E_Stage::Locked);
     for (const auto& stage : Data.StageSetData) {

@@ -9,6 +9,7 @@ namespace Vorlane {
 using namespace KestLib;
 
 HttpAnswer Client::Post(const std::string& path, const std::string& body, bool inChunks) const {
+    Posted.insert(path);
     httplib::Client http("127.0.0.1", Port);
     http.set_tcp_nodelay(true);
     http.set_read_timeout(std::chrono::seconds(60));

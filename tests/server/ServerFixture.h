@@ -11,7 +11,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Vorlane {
+
+inline const int NormalRanking = StageId::RankingPackId(StageDifficulty::Normal);
+inline const int ShootingMission = StageId(StageType::Mission, 1).Pack();
 
 /// What came back over HTTP. The status is 0 when nothing did.
 struct HttpAnswer {
@@ -71,6 +76,8 @@ public:
     S_StageResult Play(int stageId, int points = 1000) { return Finish(ResultOf(Start({stageId}), points)); }
 
     int Port;
+    /// Every packet name that this client has posted.
+    mutable std::set<std::string> Posted;
     std::string SessionId;
     KestLib::KBytes Key = PacketConst::InitialCipherKey();
     std::string DatasheetHash;
