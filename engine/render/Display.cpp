@@ -56,6 +56,10 @@ void Finish() {
     glFinish();
 }
 
+void Flush() {
+    glFlush();
+}
+
 Image ReadPixels() {
     Image image = Target()->ReadPixels();
     for (Color32& pixel : image.Pixels)

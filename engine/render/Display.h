@@ -19,6 +19,8 @@ void DrawFrame();
 void Present(const Rect& pixels);
 /// Waits until all drawing is done, for those who time it.
 void Finish();
+/// Hands what was drawn to the driver without waiting for it.
+void Flush();
 
 /// The last frame, opaque.
 Image ReadPixels();

@@ -40,6 +40,9 @@ void RenderSystem::DrawFrame() {
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->Running()) Guarded("Camera", [&] { camera->Render(); });
     }
+    // A window's swap does this too. Without one, the frames would pile up in the driver's memory until it runs out
+    // of room for them.
+    Display::Flush();
 }
 
 } // namespace Flint
