@@ -2,7 +2,49 @@
 
 #include "engine/render/Texture.h"
 
+#include <GLES3/gl3.h>
+
 namespace Flint {
+
+/// A page that keeps no copy of its pixels, which would double what the atlas costs: a picture waits in memory only
+/// until the page is next drawn, and then goes to the graphics card on its own.
+class AtlasPage final : public Texture {
+public:
+    AtlasPage() : Texture(Atlas::PageSize, Atlas::PageSize) {}
+
+    void Paste(Image picture, int x, int y) { mWaiting.push_back({std::move(picture), x, y}); }
+
+    void Bind() override {
+        if (!mTexture) {
+            mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8);
+            Clear();
+        }
+        glBindTexture(GL_TEXTURE_2D, mTexture.Name());
+        for (const auto& [picture, x, y] : std::exchange(mWaiting, {}))
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            picture.Pixels.data());
+    }
+
+private:
+    struct Waiting {
+        Image Picture;
+        int X = 0;
+        int Y = 0;
+    };
+
+    /// A new texture's contents are undefined, and the margins between pictures must stay clear.
+    void Clear() const {
+        constexpr int Strip = 64;
+        const std::vector<Color32> clear(static_cast<size_t>(Width()) * Strip);
+        for (int y = 0; y < Height(); y += Strip)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width(), std::min(Strip, Height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+    }
+
+    std::vector<Waiting> mWaiting;
+    GlObject mTexture;
+};
+
 namespace {
 
 constexpr size_t MostPages = 5;
@@ -45,9 +87,9 @@ Atlas::Region Atlas::Pack(Picture picture) {
 
     const auto& page = mPages[shelf.Page];
     Premultiply(image);
-    page->Paste(image, x, shelf.Bottom);
-    page->Apply();
-    return {page, {float(x), float(shelf.Bottom), float(image.Width), float(image.Height)}, picture.Offset};
+    const Rect pixels{float(x), float(shelf.Bottom), float(image.Width), float(image.Height)};
+    page->Paste(std::move(image), x, shelf.Bottom);
+    return {page, pixels, picture.Offset};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -59,7 +101,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     const int rounded = std::min((height + ShelfStep - 1) / ShelfStep * ShelfStep, PageSize - Margin);
     int bottom = mShelves.empty() ? PageSize : mShelves.back().Bottom + mShelves.back().Height;
     if (bottom + rounded > PageSize) {
-        mPages.push_back(std::make_shared<ImageTexture>(Image(PageSize, PageSize)));
+        mPages.push_back(std::make_shared<AtlasPage>());
         bottom = Margin;
     }
     return mShelves.emplace_back(mPages.size() - 1, bottom, rounded, Margin);

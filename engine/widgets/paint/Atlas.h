@@ -9,7 +9,8 @@
 
 namespace Flint {
 
-class ImageTexture;
+class AtlasPage;
+class Texture;
 
 /// The textures that all sprites and glyphs share, so that a panel is drawn in one call. A picture is made and packed
 /// when it is first shown, at the size it is shown. Pages hold premultiplied colours.
@@ -28,7 +29,7 @@ public:
 
     struct Region {
         /// None for an empty picture.
-        std::shared_ptr<ImageTexture> Page;
+        std::shared_ptr<Texture> Page;
         Rect Pixels;
         Vec2 Offset;
 
@@ -57,7 +58,7 @@ private:
     Shelf& ShelfFor(int width, int height);
 
     std::unordered_map<uint64_t, Region> mRegions;
-    std::vector<std::shared_ptr<ImageTexture>> mPages;
+    std::vector<std::shared_ptr<AtlasPage>> mPages;
     std::vector<Shelf> mShelves;
     int mGeneration = 0;
 };
