@@ -127,6 +127,8 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
         });
         Vor::Stage->GotoLobby();
         game->Wait(4);
+        // A camera keeps a copy of its still backdrop from the second frame that shows it unchanged: count after that.
+        game->Step(/*draw=*/true);
         game->Step(/*draw=*/true);
         return Census{CountObjects(Scene::Current().Root()), Graphics::Stats().LiveGlObjects,
                       AudioManager::Get().PlayingCount()};
