@@ -7,6 +7,7 @@
 #include <boost/mp11.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -40,11 +41,17 @@ void Parse(std::string_view text, Color& value);
 void Parse(std::string_view text, Rect& value);
 
 template <class Number>
+bool IsNotANumber(Number value) {
+    if constexpr (std::is_floating_point_v<Number>) return std::isnan(value);
+    return false;
+}
+
+template <class Number>
     requires std::is_arithmetic_v<Number>
 void Parse(std::string_view text, Number& value) {
     text = Text::Trim(text);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value != value) {
+    if (error != std::errc() || end != text.data() + text.size() || IsNotANumber(value)) {
         throw ParseError(text, std::is_integral_v<Number> ? "a whole number" : "a number");
     }
 }

@@ -37,8 +37,9 @@ std::string FileOf(std::string_view path) {
 std::shared_ptr<Texture> MakePalette(std::span<const Paint> parts, std::span<const Paint> repaints = {}) {
     Image image(ModelSource::PaletteSize, ModelSource::PaletteSize, Color32::From(Color::White()));
     for (const auto paints : {parts, repaints}) {
-        for (const auto& [tint, texel] : paints)
-            image.At(texel->x, image.Height - 1 - texel->y) = Color32::From({tint.r, tint.g, tint.b});
+        for (const auto& [tint, texel] : paints) {
+            if (texel) image.At(texel->x, image.Height - 1 - texel->y) = Color32::From({tint.r, tint.g, tint.b});
+        }
     }
     return std::make_shared<ImageTexture>(std::move(image), TextureFilter::Point);
 }

@@ -53,7 +53,7 @@ bool IsEar(std::span<const Vec2> outline, std::span<const int> left, Triangle ea
     const Vec2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
     if (Cross(b - a, c - b) <= 0) return false;
     return std::ranges::none_of(left, [&](int index) {
-        const Vec2 p = outline[index];
+        const Vec2& p = outline[index];
         return p != a && p != b && p != c && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 &&
                Cross(a - c, p - c) >= 0;
     });
@@ -92,7 +92,7 @@ std::vector<Vec2> Inset(std::span<const Vec2> outline, float distance) {
 
 std::vector<Vec3> AtDepth(std::span<const Vec2> outline, float z) {
     std::vector<Vec3> row;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         row.emplace_back(point, z);
     return row;
 }
@@ -131,7 +131,7 @@ Surface Grid(const Rows& rows, bool closed) {
     Surface surface;
     const int width = int(rows.front().size());
     for (int row = 0; row < int(rows.size()); ++row) {
-        for (const Vec3 position : rows[row])
+        for (const Vec3& position : rows[row])
             surface.points.push_back({position, row});
         for (int column = 0; row > 0 && column < (closed ? width : width - 1); ++column) {
             const int first = (row - 1) * width + column, second = (row - 1) * width + (column + 1) % width;
@@ -169,7 +169,7 @@ Rows LatheRows(std::span<const Ring> rings, std::span<const Vec2> section) {
     Rows rows;
     for (const Ring& ring : rings) {
         auto& row = rows.emplace_back();
-        for (const Vec2 point : section)
+        for (const Vec2& point : section)
             row.push_back(ring.centre + Vec3(point.x * ring.radius.x, 0, point.y * ring.radius.y));
     }
     return rows;
@@ -235,7 +235,7 @@ Surface Tube(std::span<const Vec3> path, std::span<const float> radii, int sides
 Surface Polygon(std::vector<Vec2> outline) {
     MakeCounterClockwise(outline);
     Surface surface;
-    for (const Vec3 position : AtDepth(outline, 0))
+    for (const Vec3& position : AtDepth(outline, 0))
         surface.points.push_back({position});
     for (const auto [a, b, c] : Triangulate(outline))
         surface.faces.push_back({{c, b, a}});
@@ -264,7 +264,7 @@ Surface Halo(Vec2 radius, float inner) {
     Rows rows;
     for (const Stop& stop : stops) {
         auto& row = rows.emplace_back();
-        for (const Vec2 direction : RoundSection(inner > 0 ? 20 : 12))
+        for (const Vec2& direction : RoundSection(inner > 0 ? 20 : 12))
             row.emplace_back(direction * radius * stop.distance, 0);
     }
     Surface surface = Grid(rows, true);

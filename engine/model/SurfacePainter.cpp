@@ -15,7 +15,7 @@ constexpr float LiningGlow = 0.3f;
 Vec3 Smoothed(Vec3 own, std::span<const Vec3> neighbours, float amount) {
     if (amount == 0) return own;
     Vec3 sum;
-    for (const Vec3 other : neighbours) {
+    for (const Vec3& other : neighbours) {
         if (glm::dot(own, other) > CreaseCosine) sum += other;
     }
     return Normalized(glm::mix(own, Normalized(sum, own), amount), own);
@@ -112,15 +112,16 @@ void SurfacePainter::AddSide(const Surface& local, const FacePaints& paints, con
     }
 
     for (size_t f = 0; f < placed.faces.size(); ++f) {
-        if (!paints[f] || normals[f] == Vec3()) continue;
+        const std::optional<Paint>& paint = paints[f];
+        if (!paint || normals[f] == Vec3()) continue;
         const auto first = uint32_t(mesh.Positions.size());
         for (const int corner : placed.faces[f].corners) {
             const Surface::Point& point = placed.points[corner];
             const PointLook& look = looks[corner];
-            const Vec3 colour = glm::mix(paints[f]->tint, farColour, look.blend) * look.shade;
+            const Vec3 colour = glm::mix(paint->tint, farColour, look.blend) * look.shade;
             mesh.Positions.push_back(point.position);
             mesh.Normals.push_back(Smoothed(normals[f], normalsAround[corner], finish.smooth));
-            mesh.UVs.push_back(point.uv.value_or(PaletteCoordinates(*paints[f])));
+            mesh.UVs.push_back(point.uv.value_or(PaletteCoordinates(*paint)));
             mesh.Colors.push_back(Color32::From({colour.r, colour.g, colour.b, look.alpha}));
             mesh.Extras.emplace_back(finish.glow, finish.rim, 0, 0);
             mesh.Weights.push_back(look.weight);

@@ -90,7 +90,7 @@ void Particle::AddQuad(const Emitter& emitter, const View& view, MeshData& mesh)
 
     mesh.AddQuadIndices(static_cast<uint32_t>(mesh.Positions.size()));
     mesh.Colors.insert(mesh.Colors.end(), 4, Color32::From(color));
-    for (const Vec2 uv : Mesh::Quad()->Data().UVs) {
+    for (const Vec2& uv : Mesh::Quad()->Data().UVs) {
         const Vec2 corner = (uv - Vec2(0.5f, emitter.Pivot)) * size;
         mesh.Positions.push_back(position - sight * emitter.Nudge + across * corner.x + along * corner.y);
         mesh.UVs.push_back(uv);

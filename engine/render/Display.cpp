@@ -21,6 +21,10 @@ void UseCurrentContext() {
     GlContext::UseCurrent();
 }
 
+void RequireContext() {
+    GlContext::Require();
+}
+
 const std::shared_ptr<RenderTexture>& Target() {
     if (StandIn()) return StandIn();
     static std::shared_ptr<RenderTexture> target;

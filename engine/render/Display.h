@@ -12,6 +12,9 @@ namespace Display {
 
 /// For a window: call once, with its OpenGL ES 3 context current, before anything is drawn.
 void UseCurrentContext();
+/// Without a window: makes the hidden context now, so that a machine that cannot draw says so once, in one plain
+/// sentence thrown before anything else has begun.
+void RequireContext();
 
 /// Draws the scene as it stands, without stepping it. A step that is asked to draw does the same.
 void DrawFrame();

@@ -31,7 +31,8 @@ std::optional<Bounds> MeshRenderer::WorldBounds() {
 }
 
 bool MeshRenderer::MayBeSeenBy(const Camera& camera) {
-    return camera.MaySee(*WorldBounds());
+    const std::optional<Bounds> bounds = WorldBounds();
+    return bounds && camera.MaySee(*bounds);
 }
 
 } // namespace Flint

@@ -23,6 +23,7 @@ bool RoutineRun::IsDue() const {
 }
 
 void RoutineRun::Resume() {
+    if (!mRoutine) return;
     mInStep = true;
     mWaiter.resume();
     mInStep = false;

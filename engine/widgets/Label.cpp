@@ -46,7 +46,7 @@ void Label::AddState(Fingerprint& state) {
 void Label::Build(std::vector<Patch>& patches) {
     const TextStyle& style = Fonts::Shared().Style(Style);
     Layout();
-    if (Caret) patches.push_back(CaretPatch(style));
+    if (Caret) patches.push_back(CaretPatch(style, *Caret));
     if (style.Outline > 0) AddGlyphs(style, true, patches);
     AddGlyphs(style, false, patches);
 }
@@ -79,13 +79,13 @@ void Label::AddGlyphs(const TextStyle& style, bool outline, std::vector<Patch>& 
     }
 }
 
-Patch Label::CaretPatch(const TextStyle& style) const {
-    const float left = mLayout.CaretX(std::min(Caret->From, Caret->To));
-    const float right = mLayout.CaretX(std::max(Caret->From, Caret->To));
+Patch Label::CaretPatch(const TextStyle& style, const Selection& caret) const {
+    const float left = mLayout.CaretX(std::min(caret.From, caret.To));
+    const float right = mLayout.CaretX(std::max(caret.From, caret.To));
     const Vec2 half(CaretWidth / 2, mLayout.FontSize() * CaretHeight / 2);
     const float middle = mLayout.Bounds().Center().y;
     Patch patch = SolidPatch(Rect::FromCorners(Offset + Vec2(left, middle) - half, Offset + Vec2(right, middle) + half),
-                             Tint.WithAlpha(Caret->From == Caret->To ? 1 : SelectionAlpha));
+                             Tint.WithAlpha(caret.From == caret.To ? 1 : SelectionAlpha));
     patch.Slant(style.Slant, Offset.y + middle);
     return patch;
 }

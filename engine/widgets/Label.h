@@ -40,7 +40,7 @@ protected:
 private:
     uint64_t LayoutState() const;
     void AddGlyphs(const TextStyle& style, bool outline, std::vector<Patch>& patches) const;
-    Patch CaretPatch(const TextStyle& style) const;
+    Patch CaretPatch(const TextStyle& style, const Selection& caret) const;
 
     TextLayout mLayout;
     uint64_t mLayoutState = 0;

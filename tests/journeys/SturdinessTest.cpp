@@ -127,7 +127,7 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
         });
         Vor::Stage->GotoLobby();
         game->Wait(4);
-        // A still camera keeps a copy of its backdrop from its second frame alike, so the count waits for that copy.
+        // A camera keeps a copy of its still backdrop from the second frame that shows it unchanged: count after that.
         game->Step(/*draw=*/true);
         game->Step(/*draw=*/true);
         return Census{CountObjects(Scene::Current().Root()), Graphics::Stats().LiveGlObjects,

@@ -57,6 +57,7 @@ int TemplateViewer::Main(int argc, char** argv) {
         const auto request = ViewOptions::FromCommandLine(argc, argv);
         if (const int* exitCode = std::get_if<int>(&request)) return *exitCode;
         const auto& options = std::get<ViewOptions>(request);
+        Display::RequireContext();
         TemplateViewer(options).TakePicture().SavePng(options.Output);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());

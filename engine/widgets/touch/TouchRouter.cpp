@@ -35,7 +35,8 @@ Ref<TouchArea> TouchRouter::AreaAt(Vec2 screenPoint) const {
     const std::vector<WidgetOrder::Entry> entries = WidgetOrder::Of(mCamera->Root());
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         auto* area = dynamic_cast<TouchArea*>(entry->Item);
-        if (area && (!entry->Clip || entry->Clip->Contains(world)) && area->Contains(screenPoint)) return area;
+        const std::optional<Rect>& clip = entry->Clip;
+        if (area && (!clip || clip->Contains(world)) && area->Contains(screenPoint)) return area;
     }
     return nullptr;
 }

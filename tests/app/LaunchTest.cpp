@@ -1,0 +1,54 @@
+#include "engine/core/Files.h"
+#include "engine/host/ChildProcess.h"
+#include "engine/host/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Vorlane {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Runs a program of the game without a window and under the given settings of the environment, and gathers what it
+/// says until it ends or says `last`.
+std::vector<std::string> Says(const std::string& environment, const std::vector<std::string>& arguments,
+                              std::string_view last = {}) {
+    std::vector<std::string> command = {"sh", "-c",
+                                        environment + R"( SDL_VIDEODRIVER=offscreen "$@" 2>&1; echo "exit $?")", "sh"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Flint::ChildProcess program(command);
+    std::vector<std::string> lines;
+    while (const auto line = program.ReadLine(2min)) {
+        lines.push_back(*line);
+        if (*line == last) break;
+    }
+    return lines;
+}
+
+TEST(Launch, AMachineThatCannotDrawIsToldSoInOneSentence) {
+    const Flint::TemporaryFolder folder;
+    const auto bin = Flint::Files::ProgramFolder();
+    const std::vector<std::string> programs[] = {
+        {bin / "vorlane", "--data-dir", folder.Path()},
+        {bin / "vorlane-view", "Kit/Button", folder.Path() / "button.png"},
+    };
+    for (const auto& program : programs) {
+        EXPECT_THAT(Says("__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json", program),
+                    testing::ElementsAre(testing::HasSubstr("OpenGL ES 3"),
+                                         testing::AllOf(testing::StartsWith("exit "), testing::StrNe("exit 0"))))
+            << program.front();
+    }
+}
+
+TEST(Launch, WithoutASoundDeviceTheGameSaysSoOnceAndPlaysOn) {
+    const Flint::TemporaryFolder folder;
+    const std::vector<std::string> lines =
+        Says("ALSOFT_DRIVERS=nothing", {Flint::Files::ProgramFolder() / "vorlane", "--data-dir", folder.Path()},
+             "Game Started");
+    EXPECT_EQ(lines.back(), "Game Started");
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("sound device")).Times(1));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::StartsWith("error"))));
+}
+
+} // namespace
+} // namespace Vorlane
