@@ -262,8 +262,11 @@ TEST_F(Showpieces, MistakesInTheDuelCostHeartsAndARevivalStartsItAgain) {
 
 TEST_F(Showpieces, MoreHostagesThanSlotsComeInBatchesAndATakenSlotIsPassedOver) {
     VorStage& stage = Start(Fight::Crowd);
-    stage.Command().ExecuteCommand("hostage=none");
-    EXPECT_FALSE(InTimedAction());
+    for (const char* nobody : {"hostage=none", "hostage=0"}) {
+        stage.Command().ExecuteCommand(nobody);
+        EXPECT_FALSE(InTimedAction()) << nobody;
+        EXPECT_GE(stage.SpawnList().GetSpawnCount(), 3) << "the field is not cleared for nobody";
+    }
 
     stage.Command().ExecuteCommand("hostage=12");
     EXPECT_EQ(stage.SpawnList().GetSpawnCount(), 6);
