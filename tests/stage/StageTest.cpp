@@ -2,6 +2,7 @@
 #include "app/dev/VorDevSwitches.h"
 #include "combat/VorCivilian.h"
 #include "combat/VorHpGauge.h"
+#include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
 #include "combat/timed_actions/VorTimeActionBase.h"
 #include "engine/animation/Animator.h"
@@ -224,9 +225,19 @@ TEST_F(Field, OnlyTwoFingersActAndACancelledOneCountsAsLifted) {
     game->Step();
     EXPECT_EQ(stage->StageInput().CountDownTouch(), 0);
 
+    Stat().bulletTimeCount = 1;
+    game->Touch(TouchPhase::Began, 0, Bot::PointOnPlayer());
+    game->Step();
+    Input::PostCancelTouches();
+    game->Wait(VorBulletTime::PressTime * 2);
+    EXPECT_EQ(stage->BulletTime().Step(), BulletStep::None) << "a cancelled hold on the hero";
+
     game->Tap("Hud/Top_Info/Pause_Icon");
     EXPECT_TRUE(stage->IsPaused());
     EXPECT_EQ(stage->PlayLog().NormalShot, 2);
+    stage->Resume();
+    Bot(*game).BulletTime();
+    EXPECT_NE(stage->BulletTime().Step(), BulletStep::None) << "a hold that is not cancelled";
 }
 
 TEST_F(Field, TheHandsTakeTurnsAndQuickShotsAtBothSidesUseBoth) {
