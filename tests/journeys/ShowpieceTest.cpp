@@ -17,6 +17,8 @@
 #include "engine/render/Display.h"
 #include "foundation/KExtenstion.h"
 #include "presentation/audio/VorSound.h"
+#include "presentation/background/VorBackground.h"
+#include "presentation/background/VorBgBase.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
 #include "stage/VorStageStat.h"
@@ -129,6 +131,9 @@ protected:
               "Hud/SplitBar", "Hud/BulletTime", "Hud/BulletTime_Boss", "Hud/BulletTime_Icon", "Hud/RushMode_Mission"}) {
             EXPECT_FALSE(game->Active(path)) << path;
         }
+        if (!Vor::Stage || !Vor::Stage->Background().Instance()) return;
+        for (const Flint::Ref<SceneObject>& prop : Vor::Stage->Background().Instance()->Object().Children())
+            EXPECT_TRUE(prop->ActiveSelf()) << "the prop " << prop->Name() << " is still hidden";
     }
 
     std::optional<Bot> bot;
@@ -262,8 +267,11 @@ TEST_F(Showpieces, MistakesInTheDuelCostHeartsAndARevivalStartsItAgain) {
 
 TEST_F(Showpieces, MoreHostagesThanSlotsComeInBatchesAndATakenSlotIsPassedOver) {
     VorStage& stage = Start(Fight::Crowd);
-    stage.Command().ExecuteCommand("hostage=none");
-    EXPECT_FALSE(InTimedAction());
+    for (const char* nobody : {"hostage=none", "hostage=0"}) {
+        stage.Command().ExecuteCommand(nobody);
+        EXPECT_FALSE(InTimedAction()) << nobody;
+        EXPECT_GE(stage.SpawnList().GetSpawnCount(), 3) << "the field is not cleared for nobody";
+    }
 
     stage.Command().ExecuteCommand("hostage=12");
     EXPECT_EQ(stage.SpawnList().GetSpawnCount(), 6);

@@ -2,13 +2,16 @@
 #include "app/dev/VorDevSwitches.h"
 #include "combat/VorCivilian.h"
 #include "combat/VorHpGauge.h"
+#include "combat/bullet_time/VorBulletTime.h"
 #include "combat/enemies/VorEnemy.h"
 #include "combat/timed_actions/VorTimeActionBase.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
 #include "presentation/background/VorBackground.h"
 #include "presentation/background/VorBgBase.h"
+#include "presentation/figure/VorGunMesh.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
 #include "stage/VorStageStarter.h"
@@ -17,6 +20,7 @@
 #include "stage/controls/VorDodge.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
+#include "stage/player/VorPlayerGun.h"
 #include "stage/script/VorStageCommand.h"
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawner.h"
@@ -93,6 +97,31 @@ TEST_F(Field, KillsBuildAChainWhoseBonusCountsFromTheNextKillUntilAnUncoveredMis
     EXPECT_FALSE(game->Active("Hud/ChainKill"));
     Kill(Enemy(0));
     EXPECT_FALSE(game->Active("Hud/ChainKill/ImageText")) << "the old chain's badge";
+}
+
+TEST_F(Field, AShotAnswersTheTouchWithPoseHitEffectSoundAndFlashAtOnce) {
+    constexpr float FlashWithin = 0.1f;
+    const Ref<VorEnemy> enemy = Enemy(4);
+    const VorGunMesh& gun = *stage->Player()->AttachedGun().GetLeftGun();
+    const auto flashes = [&] {
+        const auto loose = VorSceneData::Transient->Children();
+        return std::ranges::count_if(loose, [&](const auto& each) {
+            return each->ActiveSelf() && each->Name().starts_with(gun.MuzzleEffect->Name() + "_");
+        });
+    };
+    const int effects = game->Get("Hud/Container")->ChildCount();
+    const auto shots = AudioManager::Get().VoicesOf("Sound_GunShot_Pistol").size();
+
+    const int hp = enemy->CurrentHp();
+    game->Touch(TouchPhase::Began, 0, Bot::AimAt(*enemy).value());
+    game->Step();
+    EXPECT_LT(enemy->CurrentHp(), hp);
+    EXPECT_THAT(PlayerClip(), testing::StartsWith("shot_"));
+    EXPECT_GT(game->Get("Hud/Container")->ChildCount(), effects) << "the hit effect";
+    EXPECT_GT(AudioManager::Get().VoicesOf("Sound_GunShot_Pistol").size(), shots);
+    game->Wait(FlashWithin);
+    EXPECT_EQ(flashes(), 1);
+    game->Touch(TouchPhase::Ended, 0, Bot::PointOnGround());
 }
 
 TEST_F(Field, ACivilianShotCostsPointsAndStunsUnlessItIsCovered) {
@@ -196,9 +225,19 @@ TEST_F(Field, OnlyTwoFingersActAndACancelledOneCountsAsLifted) {
     game->Step();
     EXPECT_EQ(stage->StageInput().CountDownTouch(), 0);
 
+    Stat().bulletTimeCount = 1;
+    game->Touch(TouchPhase::Began, 0, Bot::PointOnPlayer());
+    game->Step();
+    Input::PostCancelTouches();
+    game->Wait(VorBulletTime::PressTime * 2);
+    EXPECT_EQ(stage->BulletTime().Step(), BulletStep::None) << "a cancelled hold on the hero";
+
     game->Tap("Hud/Top_Info/Pause_Icon");
     EXPECT_TRUE(stage->IsPaused());
     EXPECT_EQ(stage->PlayLog().NormalShot, 2);
+    stage->Resume();
+    Bot(*game).BulletTime();
+    EXPECT_NE(stage->BulletTime().Step(), BulletStep::None) << "a hold that is not cancelled";
 }
 
 TEST_F(Field, TheHandsTakeTurnsAndQuickShotsAtBothSidesUseBoth) {
