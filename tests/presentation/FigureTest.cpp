@@ -248,7 +248,8 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
     const Image original = texels();
     VorColorTextureMap colours(body->SharedMaterial(), hero, "PC_Male");
     colours.ApplyCustomizing();
-    colours.SetPixel(-1, 3, {1, 2, 3, 255});
+    for (const auto [x, y] : {std::pair{-1, 3}, {3, -1}, {3, 8}, {8, 3}})
+        colours.SetPixel(x, y, {1, 2, 3, 255});
 
     Image expected = original;
     expected.At(2, 7) = {255, 128, 0, 255};
