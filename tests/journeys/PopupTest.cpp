@@ -3,6 +3,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "presentation/figure/VorPlayerSkins.h"
+#include "stage/camera/CameraFovUtil.h"
 #include "tests/journeys/Journey.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
@@ -150,6 +151,8 @@ struct Display {
     int width;
     int height;
     int cutOut;
+    /// Of the canvas that the stage's widgets are laid out on.
+    float uiHeight;
 };
 
 void PrintTo(const Display& display, std::ostream* out) {
@@ -164,6 +167,7 @@ TEST_P(EveryPopup, KeepsItsButtonsOnTheScreen) {
     options.Size = {GetParam().width, GetParam().height};
     options.CutOut = GetParam().cutOut;
     LaunchToLobby(options);
+    EXPECT_FLOAT_EQ(CameraFovUtil::UIHeightPixel(), GetParam().uiHeight);
     const VorGameData::StageVideoAdsT& ad = *Vor::GameData->StageVideoAds.front();
     const std::vector<std::pair<PopupType, std::function<void(VorPopupUI&)>>> kinds = {
         {PopupType::Message, [](auto&) {}},
@@ -202,8 +206,8 @@ TEST_P(EveryPopup, KeepsItsButtonsOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, EveryPopup,
-                         testing::Values(Display{"Wide", 1280, 720, 0}, Display{"Tablet", 1024, 768, 0},
-                                         Display{"CutOut", 1560, 720, 60}),
+                         testing::Values(Display{"Wide", 1280, 720, 0, 720}, Display{"Tablet", 1024, 768, 0, 960},
+                                         Display{"CutOut", 1560, 720, 60, 720}),
                          [](const auto& each) { return each.param.name; });
 
 } // namespace
