@@ -16,6 +16,8 @@
 #include "ui/VorTermsOfServiceUI.h"
 #include "ui/framework/VorUIManager.h"
 
+#include <atomic>
+
 namespace Vorlane {
 namespace {
 
@@ -113,6 +115,24 @@ TEST_F(Lobby, AVideoWatchedToItsEndDoublesTheDailyReward) {
     EXPECT_EQ(game->TextOf(Slide + "Gold/AdsGold_Label"), "+ " + KExtenstion::ToCommaString(reward));
     game->Tap(Slide + "Close_Button/Button");
     EXPECT_EQ(game->TextOf(GoldLabel), KExtenstion::ToCommaString(before + 2 * reward));
+}
+
+TEST_F(Lobby, TwoTapsOnGetInOneFrameClaimTheDailyRewardOnce) {
+    FlakyServer server;
+    std::atomic<int> claims = 0;
+    server.SetTamper(
+        [&](const FlakyServer::Request& request, auto&) { claims += request.path.ends_with("DailyReward"); });
+    DriverOptions options;
+    options.Server = server.Address();
+    Launch(options);
+    const int gold = OpenDailyReward() + Vor::Account->TotalGold;
+    const Vec2 get = game->CenterOf(*game->Get(Slide + "Get_Button/Button"));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended})
+        game->Touch(phase, 0, get);
+    game->Wait(1);
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(Vor::Account->TotalGold, gold);
+    server.SetTamper({});
 }
 
 TEST_F(Lobby, TheDailyGoldArrivesEvenWhenThePopupHasGone) {
