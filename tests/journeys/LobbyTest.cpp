@@ -117,6 +117,13 @@ TEST_F(Lobby, AVideoWatchedToItsEndDoublesTheDailyReward) {
     EXPECT_EQ(game->TextOf(GoldLabel), KExtenstion::ToCommaString(before + 2 * reward));
 }
 
+TEST_F(Lobby, TheBackKeyOnTheLogoQuitsAtOnce) {
+    Launch().Wait(1);
+    ASSERT_EQ(game->TopLayer(), "Logo");
+    game->Back();
+    EXPECT_TRUE(game->HasQuit());
+}
+
 TEST_F(Lobby, TwoTapsOnGetInOneFrameClaimTheDailyRewardOnce) {
     FlakyServer server;
     std::atomic<int> claims = 0;
