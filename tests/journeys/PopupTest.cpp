@@ -1,5 +1,4 @@
 #include "app/VorString.h"
-#include "engine/host/Screen.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "presentation/figure/VorPlayerSkins.h"
