@@ -324,6 +324,11 @@ TEST(SpriteSheets, TextBecomesShapesAndFaultsNameTheirLine) {
     EXPECT_EQ(letter.At(5, 20).a, 0);
     EXPECT_THAT([&] { sheets.Rasterise(*sheets.Find("Loop"), 1, 1); },
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("a.svg:2")));
+
+    Content::Add(
+        "dashed/b.svg",
+        "<svg>\n<symbol id=\"D\" viewBox=\"0 0 9 9\"><path d=\"M0 0H9\" stroke-dasharray=\"2 1\"/></symbol></svg>");
+    EXPECT_THAT([] { SpriteSheets("dashed"); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("b.svg:2")));
 }
 
 } // namespace

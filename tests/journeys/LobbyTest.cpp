@@ -1,4 +1,5 @@
 #include "app/VorString.h"
+#include "app/model/PacketConst.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Content.h"
@@ -9,10 +10,13 @@
 #include "presentation/figure/VorGunMesh.h"
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/player/VorPlayer.h"
+#include "tests/journeys/FlakyServer.h"
 #include "tests/journeys/Journey.h"
 #include "ui/VorMainUI.h"
 #include "ui/VorTermsOfServiceUI.h"
 #include "ui/framework/VorUIManager.h"
+
+#include <atomic>
 
 namespace Vorlane {
 namespace {
@@ -60,6 +64,8 @@ TEST_F(Lobby, FromAnEmptyFolderToTheLobbyAndOutAgain) {
     Launch(options).Wait(2.2f);
     EXPECT_EQ(game->TopLayer(), "Logo");
     EXPECT_FALSE(game->Active("MainUI"));
+    // A new player's first lesson leads away into the first stage; this player has been taught.
+    Shortcuts::AfterTheGuide(*game);
 
     const int gold = Vor::Account->TotalGold + OpenDailyReward();
     game->Tap(Slide + "Get_Button/Button");
@@ -111,6 +117,31 @@ TEST_F(Lobby, AVideoWatchedToItsEndDoublesTheDailyReward) {
     EXPECT_EQ(game->TextOf(GoldLabel), KExtenstion::ToCommaString(before + 2 * reward));
 }
 
+TEST_F(Lobby, TheBackKeyOnTheLogoQuitsAtOnce) {
+    Launch().Wait(1);
+    ASSERT_EQ(game->TopLayer(), "Logo");
+    game->Back();
+    EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(Lobby, TwoTapsOnGetInOneFrameClaimTheDailyRewardOnce) {
+    FlakyServer server;
+    std::atomic<int> claims = 0;
+    server.SetTamper(
+        [&](const FlakyServer::Request& request, auto&) { claims += request.path.ends_with("DailyReward"); });
+    DriverOptions options;
+    options.Server = server.Address();
+    Launch(options);
+    const int gold = OpenDailyReward() + Vor::Account->TotalGold;
+    const Vec2 get = game->CenterOf(*game->Get(Slide + "Get_Button/Button"));
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended})
+        game->Touch(phase, 0, get);
+    game->Wait(1);
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(Vor::Account->TotalGold, gold);
+    server.SetTamper({});
+}
+
 TEST_F(Lobby, TheDailyGoldArrivesEvenWhenThePopupHasGone) {
     Launch();
     const int gold = OpenDailyReward() + Vor::Account->TotalGold;
@@ -144,6 +175,23 @@ TEST_F(Lobby, TooOldAGameIsSentToTheStore) {
     EXPECT_EQ(game->OpenedUrls().size(), 1u);
     EXPECT_FALSE(game->HasQuit());
     game->Wait(0.4f);
+    EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(Lobby, AnExpiredLoginOnAFirstStartSaysSoAndCloses) {
+    FlakyServer server;
+    server.SetTamper([](const auto&, FlakyServer::Reply& reply) {
+        reply = {.status = 400,
+                 .headers = {{PacketConst::HeaderErrorNum, std::to_string(PacketError::SessionExpired)}}};
+    });
+    DriverOptions options;
+    options.Server = server.Address();
+    Launch(options).Until("PopUp/Message");
+    EXPECT_THAT(game->TextOf("PopUp/Message/Label"), testing::StartsWith("Your session has expired."));
+    game->Back();
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->HasQuit()) << "the player has a moment to read it";
+    game->Wait(1);
     EXPECT_TRUE(game->HasQuit());
 }
 

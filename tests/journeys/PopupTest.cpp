@@ -1,6 +1,8 @@
 #include "app/VorString.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/touch/TouchArea.h"
 #include "presentation/figure/VorPlayerSkins.h"
+#include "stage/camera/CameraFovUtil.h"
 #include "tests/journeys/Journey.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
@@ -142,6 +144,70 @@ TEST_F(Popups, RewardsAndOffersHaveTheirWordsAndPictures) {
     EXPECT_EQ(game->TextOf("PopUp/Ranking_Reward_List/Reward_List_02/Rank"), "2ND ~ 13TH");
     EXPECT_FALSE(game->Active("PopUp/Ranking_Reward_List/Reward_List_03"));
 }
+
+struct Display {
+    const char* name;
+    int width;
+    int height;
+    int cutOut;
+    /// Of the canvas that the stage's widgets are laid out on.
+    float uiHeight;
+};
+
+void PrintTo(const Display& display, std::ostream* out) {
+    *out << display.name;
+}
+
+/// With VORLANE_PICTURES naming a folder, it draws each kind.
+class EveryPopup : public Journey, public testing::WithParamInterface<Display> {};
+
+TEST_P(EveryPopup, KeepsItsButtonsOnTheScreen) {
+    DriverOptions options;
+    options.Size = {GetParam().width, GetParam().height};
+    options.CutOut = GetParam().cutOut;
+    LaunchToLobby(options);
+    EXPECT_FLOAT_EQ(CameraFovUtil::UIHeightPixel(), GetParam().uiHeight);
+    const VorGameData::StageVideoAdsT& ad = *Vor::GameData->StageVideoAds.front();
+    const std::vector<std::pair<PopupType, std::function<void(VorPopupUI&)>>> kinds = {
+        {PopupType::Message, [](auto&) {}},
+        {PopupType::YesNo, [](auto&) {}},
+        {PopupType::Clear_Condition, [](auto&) {}},
+        {PopupType::Reward, [](auto& popup) { popup.SetReward(RewardType::Gold, "1234"); }},
+        {PopupType::Reward_Ranking, [](auto&) {}},
+        {PopupType::Ranking_Reward_List, [](auto& popup) { popup.SetRankingRewardInfo(StageDifficulty::Normal); }},
+        {PopupType::PauseDialog, [](auto&) {}},
+        {PopupType::AdsVideo, [&](auto& popup) { popup.SetVideoAdsInfo(ad); }},
+        {PopupType::Attendance, [](auto&) {}},
+        {PopupType::Revival, [](auto& popup) { popup.SetRevival(500, 800, [](auto) {}); }},
+        {PopupType::Continue,
+         [](auto& popup) { popup.SetContinue({"PC_Male"}, VorPlayerSkins(), "PC_Female", [](const auto&) {}); }},
+        {PopupType::Attendance_Daily, [](auto& popup) { popup.SetDailyRewardGold(300, {}); }},
+        {PopupType::ChallengeMode_AllClear, [](auto&) {}},
+    };
+    const Rect screen{0, 0, float(GetParam().width), float(GetParam().height)};
+    for (const auto& [type, set] : kinds) {
+        const std::string name = boost::describe::enum_to_string(type, "?");
+        const auto popup = VorPopupUI::Show(type, "Two lines of words\nin the middle");
+        set(*popup);
+        game->Wait(0.6f);
+        if (const char* folder = std::getenv("VORLANE_PICTURES"))
+            game->Shot(fmt::format("{}/{}_{}.png", folder, GetParam().name, name));
+        const auto areas = popup->Object().Find(name)->GetAllInChildren<TouchArea>();
+        EXPECT_FALSE(areas.empty()) << name;
+        for (const auto& area : areas) {
+            const Rect rect = area->ScreenRect();
+            EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max() - Vec2(1)))
+                << area->Object().Path() << " at " << rect.x << "," << rect.y;
+        }
+        popup->Close(/*immediate=*/true);
+        game->Wait(0.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(On, EveryPopup,
+                         testing::Values(Display{"Wide", 1280, 720, 0, 720}, Display{"Tablet", 1024, 768, 0, 960},
+                                         Display{"CutOut", 1560, 720, 60, 720}),
+                         [](const auto& each) { return each.param.name; });
 
 } // namespace
 } // namespace Vorlane

@@ -248,7 +248,8 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
     const Image original = texels();
     VorColorTextureMap colours(body->SharedMaterial(), hero, "PC_Male");
     colours.ApplyCustomizing();
-    colours.SetPixel(-1, 3, {1, 2, 3, 255});
+    for (const auto [x, y] : {std::pair{-1, 3}, {3, -1}, {3, 8}, {8, 3}})
+        colours.SetPixel(x, y, {1, 2, 3, 255});
 
     Image expected = original;
     expected.At(2, 7) = {255, 128, 0, 255};
@@ -306,21 +307,27 @@ TEST_F(Cast, GunsPointAtTheTargetInTheFrameOfTheFlash) {
     const std::map<std::string, float> halfSpreads{
         {"shot_both", 90}, {"slow_both", 90}, {"shot_both_120", 60}, {"shot_both_240", 120}};
     const MuzzleData table(Content::Read("clips/HeroMuzzles.txt"));
-    const auto rival = Templates::Instantiate("Enemy/Enemy_Boss");
-    const auto animator = rival->GetInChildren<Animator>();
-    for (const auto& clip : animator->States()) {
-        const std::string& name = clip->Name();
-        if (name.find("shot") == name.npos && !name.starts_with("combo") && !name.starts_with("slow")) continue;
-        const auto [gun, delay] = table.Find(name);
-        animator->Play(name)->Time = delay;
-        animator->Sample();
+    std::vector<std::string> gunmen = {"Enemy/Enemy_Boss"};
+    for (const std::string& path : Templates::List("Player"))
+        if (path.starts_with("Player/PC_")) gunmen.push_back(path);
+    for (const std::string& path : gunmen) {
+        const auto gunman = Templates::Instantiate(path);
+        const auto animator = gunman->GetInChildren<Animator>();
+        for (const auto& clip : animator->States()) {
+            const std::string& name = clip->Name();
+            if (name.find("shot") == name.npos && !name.starts_with("combo") && !name.starts_with("slow")) continue;
+            const auto [gun, delay] = table.Find(name);
+            animator->Play(name)->Time = delay;
+            animator->Sample();
 
-        const float spread = halfSpreads.contains(name) ? halfSpreads.at(name) : 0;
-        const auto error = [&](const char* bone, float yaw) {
-            return AngleBetween(rival->Search(bone)->Right(), Euler(0, yaw, 0) * Axis::Forward);
-        };
-        if (gun != MuzzleData::Gun::Left) EXPECT_LT(error("Gun_R", spread), 4) << name;
-        if (gun == MuzzleData::Gun::Left || gun == MuzzleData::Gun::Both) EXPECT_LT(error("Gun_L", -spread), 4) << name;
+            const float spread = halfSpreads.contains(name) ? halfSpreads.at(name) : 0;
+            const auto error = [&](const char* bone, float yaw) {
+                return AngleBetween(gunman->Search(bone)->Right(), Euler(0, yaw, 0) * Axis::Forward);
+            };
+            if (gun != MuzzleData::Gun::Left) EXPECT_LT(error("Gun_R", spread), 4) << path << " " << name;
+            if (gun == MuzzleData::Gun::Left || gun == MuzzleData::Gun::Both)
+                EXPECT_LT(error("Gun_L", -spread), 4) << path << " " << name;
+        }
     }
 }
 

@@ -10,14 +10,18 @@
 namespace Vorlane::Shortcuts {
 
 void SkipToLobby(Driver& driver) {
+    AfterTheGuide(driver);
+    VorMainUI::DailyRewardGold = 0;
+    VorMainUI::Mails.clear();
+    DismissLoginPopups(driver);
+}
+
+void AfterTheGuide(Driver& driver) {
     driver.Until("the login", [] { return !Vor::Account->Id.empty(); });
     for (int flag = int(LocalBitFlags::Guide_StageMode); flag < int(LocalBitFlags::Count); ++flag) {
         LocalBitFlagsExt::Set(LocalBitFlags(flag), true);
     }
     Vor::LocalData->Save();
-    VorMainUI::DailyRewardGold = 0;
-    VorMainUI::Mails.clear();
-    DismissLoginPopups(driver);
 }
 
 void DismissLoginPopups(Driver& driver) {

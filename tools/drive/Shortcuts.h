@@ -10,6 +10,9 @@ namespace Vorlane::Shortcuts {
 
 /// From the logo to a lobby with no popups left and every lesson of the guide taken.
 void SkipToLobby(Driver& driver);
+/// Waits for the login and marks every lesson of the guide as given, as for a player who has long finished it. The
+/// login's popups still come.
+void AfterTheGuide(Driver& driver);
 /// Answers the popups of the login until the lobby is free.
 void DismissLoginPopups(Driver& driver);
 /// Starts a stage as its screen would, and waits until shots count.

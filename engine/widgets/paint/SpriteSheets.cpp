@@ -113,6 +113,9 @@ SpriteSheets::SpriteSheets(std::string_view folder) {
 }
 
 void SpriteSheets::Index(const XmlElement& element) {
+    // The rasteriser's dashes now and then smear a stripe of their colour over the whole picture.
+    if (element.Find("stroke-dasharray"))
+        element.FailAt("stroke-dasharray", "is drawn unreliably: cut the path instead");
     if (const auto id = element.Find("id"); id && !mDefinitions.emplace(*id, element).second) {
         element.FailAt("id", "is already taken");
     }
