@@ -1,4 +1,5 @@
 #include "app/VorString.h"
+#include "app/storage/LocalBitFlags.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Content.h"
@@ -67,6 +68,15 @@ TEST_F(Lobby, FromAnEmptyFolderToTheLobbyAndOutAgain) {
     EXPECT_EQ(Vor::Account->TotalGold, gold);
     EXPECT_TRUE(Plays("Sound_BGM_Title"));
     EXPECT_FALSE(Plays("Sound_UI_Score_Calculate"));
+
+    // A new player's lobby answers the story button alone, until its lesson has been followed.
+    EXPECT_THROW(game->Tap(Viewer + "Button_Arrow_L"), DriveError);
+    for (int flag = int(LocalBitFlags::Guide_StageMode); flag < int(LocalBitFlags::Count); ++flag)
+        LocalBitFlagsExt::Set(LocalBitFlags(flag), true);
+    game->Tap("MainUI/Anchor_Left/StoryMode");
+    game->Wait(1);
+    game->Back();
+    game->Wait(1);
 
     Turn("Button_Arrow_L");
     EXPECT_EQ(Foremost().ShapeId(), "PC_Mafia");
