@@ -99,6 +99,45 @@ TEST(ObjectMapper, EndsATableAtAnEmptyRowAndCarriesOnPastAFaultyOne) {
     EXPECT_TRUE(reader.FindTable("sHEET/Combos") && !reader.FindTable("Other/Combos"));
 }
 
+struct Shapes {
+    RowList<VorGameData::ComboAnimT> Across;
+    Row<VorGameData::BulletTimeDataT> Weights;
+    Row<VorGameData::BulletTimeDataT> Twice = std::make_shared<VorGameData::BulletTimeDataT>();
+    RowMap<int, VorGameData::ComboAnimT> Unkeyed = {{1, std::make_shared<VorGameData::ComboAnimT>()}};
+};
+BOOST_DESCRIBE_STRUCT(Shapes, (), (Across, Weights, Twice, Unkeyed))
+
+TEST(ObjectMapper, ReadsTransposedTablesAndKeyedColumnsAndKeepsWhatItCannotKey) {
+    using Cells = std::vector<std::vector<std::string>>;
+    Workbook::Sheet sheet{"Sheet", {}};
+    const auto put = [&](int row, int col, const Cells& cells) {
+        for (size_t r = 0; r < cells.size(); ++r) {
+            for (size_t c = 0; c < cells[r].size(); ++c) {
+                if (!cells[r][c].empty()) sheet.Cells[{row + int(r), col + int(c)}] = cells[r][c];
+            }
+        }
+    };
+    put(0, 0, {{"[Across]*"}, {"chainKill", "10", "30"}, {"normal", "0.5", ""}, {"", "", "7"}, {}, {"special", "1"}});
+    put(0, 6, {{"[Weights]"}, {"duration", "ratio#Speed", "ratio#Boss", "ratio#Tanker"}, {"4", "0.5", "", "2"}});
+    put(4, 6, {{"[Twice]"}, {"ratio#Speed", "ratio#Speed"}, {"1", "2"}});
+    put(8, 6, {{"[Unkeyed]"}, {"remark", "chainKill"}, {"x", "3"}});
+    const SheetMapping::ExcelReader reader({SheetMapping::SheetData(sheet)});
+
+    Shapes shapes;
+    SheetMapping::ObjectMapper mapper(reader);
+    EXPECT_FALSE(mapper.MapInto(shapes));
+    EXPECT_THAT(mapper.Faults(), ElementsAre(StartsWith("Twice"), StartsWith("Unkeyed")));
+    // An unnamed row is skipped, and the names end at the first row that is blank across every record.
+    ASSERT_EQ(shapes.Across.size(), 2u);
+    EXPECT_EQ(shapes.Across[1]->chainKill, 30);
+    EXPECT_EQ(shapes.Across[0]->normal, 0.5f);
+    EXPECT_EQ(shapes.Across[0]->special, 0);
+    EXPECT_EQ(shapes.Weights->duration, 4);
+    EXPECT_THAT(shapes.Weights->ratio, ElementsAre(Pair(EnemyType::Speed, 0.5f), Pair(EnemyType::Tanker, 2.f)));
+    EXPECT_TRUE(shapes.Twice && shapes.Twice->ratio.empty());
+    EXPECT_EQ(shapes.Unkeyed.size(), 1u);
+}
+
 // The panel
 
 class DevPanel : public ModeJourney {
