@@ -127,6 +127,8 @@ TEST_F(SturdinessTest, FiftyStagesLeaveNothingBehind) {
         });
         Vor::Stage->GotoLobby();
         game->Wait(4);
+        // The second look at a still lobby keeps a copy of its backdrop, which every later count then includes.
+        game->Step(/*draw=*/true);
         game->Step(/*draw=*/true);
         return Census{CountObjects(Scene::Current().Root()), Graphics::Stats().LiveGlObjects,
                       AudioManager::Get().PlayingCount()};
