@@ -11,6 +11,7 @@
 #include "tests/journeys/ModeJourney.h"
 #include "tests/support/FakeWebServer.h"
 #include "ui/VorDailyMissionUI.h"
+#include "ui/VorMainUI.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -247,6 +248,24 @@ TEST_F(DevPanel, CarriesOutItsCommands) {
     Run("RushMode", {"기갑 부대", "Hard"});
     game->Until("the rush", [] { return bool(Vor::Stage); });
     EXPECT_EQ(Vor::Stage->StageId().Pack(), StageId::RushPackId(4, StageDifficulty::Hard));
+}
+
+TEST_F(DevPanel, EndsTheSeasonAndOffersTheDailyRewardAgainAtTheNextLogin) {
+    LaunchAsDeveloper();
+    // The day's reward is taken, so that only the command can offer it again.
+    Vor::ServerComm->Send<S_DailyReward>("DailyReward", C_DailyReward{}, [](S_DailyReward&) {});
+    game->Wait(0.5f);
+    LogInAgain();
+    ASSERT_EQ(VorMainUI::DailyRewardGold, 0);
+    DismissLoginPopups();
+
+    Run("PassSeason");
+    Run("DailyReward");
+    LogInAgain();
+    EXPECT_GT(VorMainUI::DailyRewardGold, 0);
+    DismissLoginPopups();
+    Open("Challenge");
+    EXPECT_EQ(game->TextOf("RankingMode/Anchor_Left/Ranking/Season/Title_Label"), "Season 2");
 }
 
 TEST_F(DevPanel, ReloadsTheWholeDatasheetFromAWorkbookAndKeepsItAfterABadOne) {
