@@ -268,6 +268,26 @@ TEST_F(DevPanel, EndsTheSeasonAndOffersTheDailyRewardAgainAtTheNextLogin) {
     EXPECT_EQ(game->TextOf("RankingMode/Anchor_Left/Ranking/Season/Title_Label"), "Season 2");
 }
 
+TEST_F(DevPanel, DrawsUpANewRushDayInWhichAFallenHeroFightsAgain) {
+    const std::string died = "RushMode/Anchor_Right/Character/Base/Icon0/SkinButton_Vert/Died";
+    LaunchAsDeveloper();
+    Run("RushMode", {"저지선 돌파", "Easy"});
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Revival/Button/Cancel/Button");
+    AwaitResult();
+    game->Tap(ResultLeft + "Home/Background_button");
+    game->Wait(1);
+    DismissLoginPopups();
+    Open("RushMode");
+    EXPECT_TRUE(game->Active(died));
+    game->Back();
+    game->Wait(1);
+
+    Run("RushMode", {"다시 생성"});
+    Open("RushMode");
+    EXPECT_FALSE(game->Active(died));
+}
+
 TEST_F(DevPanel, ReloadsTheWholeDatasheetFromAWorkbookAndKeepsItAfterABadOne) {
     LaunchAsDeveloper();
     const std::string original = KJson::ToJson(Server::Datasheet::Load().Tables);
