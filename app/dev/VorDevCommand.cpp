@@ -15,6 +15,8 @@
 #include "ui/VorLogoUI.h"
 #include "ui/framework/VorUIManager.h"
 
+#include <algorithm>
+
 namespace Vorlane {
 namespace {
 
@@ -148,6 +150,11 @@ std::span<const VorDevCommand::Command> VorDevCommand::ListDevCommands() {
         {"ChainKillKing", "연속사격의 왕", nullptr, &ChainKillKing},
         {"ChangeMapTest", "배경 전환 자주", nullptr, &ChangeMapTest},
     };
+    // A row that is neither would make no button, and one that is both would make two. A switch is a bool by its type.
+    static_assert(
+        std::ranges::all_of(Commands,
+                            [](const Command& each) { return (each.Method != nullptr) != (each.Property != nullptr); }),
+        "a developer command is an operation or a switch");
     return Commands;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/journeys/ModeJourney.h"
 #include "tests/support/FakeWebServer.h"
 #include "ui/VorDailyMissionUI.h"
+#include "ui/VorMainUI.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -97,6 +98,45 @@ TEST(ObjectMapper, EndsATableAtAnEmptyRowAndCarriesOnPastAFaultyOne) {
     EXPECT_EQ(tables.Combos[1]->normal, 0.5f);
     EXPECT_TRUE(tables.Twice.empty() && !tables.Missing);
     EXPECT_TRUE(reader.FindTable("sHEET/Combos") && !reader.FindTable("Other/Combos"));
+}
+
+struct Shapes {
+    RowList<VorGameData::ComboAnimT> Across;
+    Row<VorGameData::BulletTimeDataT> Weights;
+    Row<VorGameData::BulletTimeDataT> Twice = std::make_shared<VorGameData::BulletTimeDataT>();
+    RowMap<int, VorGameData::ComboAnimT> Unkeyed = {{1, std::make_shared<VorGameData::ComboAnimT>()}};
+};
+BOOST_DESCRIBE_STRUCT(Shapes, (), (Across, Weights, Twice, Unkeyed))
+
+TEST(ObjectMapper, ReadsTransposedTablesAndKeyedColumnsAndKeepsWhatItCannotKey) {
+    using Cells = std::vector<std::vector<std::string>>;
+    Workbook::Sheet sheet{"Sheet", {}};
+    const auto put = [&](int row, int col, const Cells& cells) {
+        for (size_t r = 0; r < cells.size(); ++r) {
+            for (size_t c = 0; c < cells[r].size(); ++c) {
+                if (!cells[r][c].empty()) sheet.Cells[{row + int(r), col + int(c)}] = cells[r][c];
+            }
+        }
+    };
+    put(0, 0, {{"[Across]*"}, {"chainKill", "10", "30"}, {"normal", "0.5", ""}, {"", "", "7"}, {}, {"special", "1"}});
+    put(0, 6, {{"[Weights]"}, {"duration", "ratio#Speed", "ratio#Boss", "ratio#Tanker"}, {"4", "0.5", "", "2"}});
+    put(4, 6, {{"[Twice]"}, {"ratio#Speed", "ratio#Speed"}, {"1", "2"}});
+    put(8, 6, {{"[Unkeyed]"}, {"remark", "chainKill"}, {"x", "3"}});
+    const SheetMapping::ExcelReader reader({SheetMapping::SheetData(sheet)});
+
+    Shapes shapes;
+    SheetMapping::ObjectMapper mapper(reader);
+    EXPECT_FALSE(mapper.MapInto(shapes));
+    EXPECT_THAT(mapper.Faults(), ElementsAre(StartsWith("Twice"), StartsWith("Unkeyed")));
+    // An unnamed row is skipped, and the names end at the first row that is blank across every record.
+    ASSERT_EQ(shapes.Across.size(), 2u);
+    EXPECT_EQ(shapes.Across[1]->chainKill, 30);
+    EXPECT_EQ(shapes.Across[0]->normal, 0.5f);
+    EXPECT_EQ(shapes.Across[0]->special, 0);
+    EXPECT_EQ(shapes.Weights->duration, 4);
+    EXPECT_THAT(shapes.Weights->ratio, ElementsAre(Pair(EnemyType::Speed, 0.5f), Pair(EnemyType::Tanker, 2.f)));
+    EXPECT_TRUE(shapes.Twice && shapes.Twice->ratio.empty());
+    EXPECT_EQ(shapes.Unkeyed.size(), 1u);
 }
 
 // The panel
@@ -208,6 +248,44 @@ TEST_F(DevPanel, CarriesOutItsCommands) {
     Run("RushMode", {"기갑 부대", "Hard"});
     game->Until("the rush", [] { return bool(Vor::Stage); });
     EXPECT_EQ(Vor::Stage->StageId().Pack(), StageId::RushPackId(4, StageDifficulty::Hard));
+}
+
+TEST_F(DevPanel, EndsTheSeasonAndOffersTheDailyRewardAgainAtTheNextLogin) {
+    LaunchAsDeveloper();
+    // The day's reward is taken, so that only the command can offer it again.
+    Vor::ServerComm->Send<S_DailyReward>("DailyReward", C_DailyReward{}, [](S_DailyReward&) {});
+    game->Wait(0.5f);
+    LogInAgain();
+    ASSERT_EQ(VorMainUI::DailyRewardGold, 0);
+    DismissLoginPopups();
+
+    Run("PassSeason");
+    Run("DailyReward");
+    LogInAgain();
+    EXPECT_GT(VorMainUI::DailyRewardGold, 0);
+    DismissLoginPopups();
+    Open("Challenge");
+    EXPECT_EQ(game->TextOf("RankingMode/Anchor_Left/Ranking/Season/Title_Label"), "Season 2");
+}
+
+TEST_F(DevPanel, DrawsUpANewRushDayInWhichAFallenHeroFightsAgain) {
+    const std::string died = "RushMode/Anchor_Right/Character/Base/Icon0/SkinButton_Vert/Died";
+    LaunchAsDeveloper();
+    Run("RushMode", {"저지선 돌파", "Easy"});
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Revival/Button/Cancel/Button");
+    AwaitResult();
+    game->Tap(ResultLeft + "Home/Background_button");
+    game->Wait(1);
+    DismissLoginPopups();
+    Open("RushMode");
+    EXPECT_TRUE(game->Active(died));
+    game->Back();
+    game->Wait(1);
+
+    Run("RushMode", {"다시 생성"});
+    Open("RushMode");
+    EXPECT_FALSE(game->Active(died));
 }
 
 TEST_F(DevPanel, ReloadsTheWholeDatasheetFromAWorkbookAndKeepsItAfterABadOne) {

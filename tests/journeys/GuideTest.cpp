@@ -153,9 +153,10 @@ TEST_P(GuideJourney, LeadsANewPlayerFromTheLogoToStageNineTheRushAndTheRanking) 
     ASSERT_NO_FATAL_FAILURE(WinStory(4));
 
     Learn();
+    // The guided press ends the lesson before the server has answered it.
+    game->Wait(1);
     EXPECT_EQ(game->TopLayer(), "Upgrade");
     EXPECT_EQ(Vor::Account->PlayerAdvances.size(), 1);
-    game->Wait(1);
     game->Back();
     Learn();
     FightAndLearn();
@@ -247,8 +248,11 @@ TEST_F(Guide, TeachesADailyMissionAnewInEveryRun) {
         for (int run = 0; run < 2; ++run) {
             steps.clear();
             StartStage({StageType::Mission, mission});
-            while (steps.size() < lessons.size())
+            // The missions' gunmen fire too soon for a player who only waits for the lesson.
+            for (Bot bot(*game); steps.size() < lessons.size();) {
+                bot.PlayUntil(IsOpen);
                 Learn();
+            }
             game->Wait(1);
             EXPECT_FALSE(IsOpen());
             EXPECT_EQ(steps, lessons);

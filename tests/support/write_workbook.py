@@ -29,7 +29,10 @@ def grid_of(table):
         rows = table
     elif all(isinstance(row, dict) for row in table.values()):
         rows = list(table.values())
-        key_field = next(field for field in rows[0] if all(str(row[field]) == key for key, row in table.items()))
+        # A key is written as the name of what its field holds as a number, as with an enumeration; such a table
+        # is keyed by its rows' first field.
+        key_field = next((field for field in rows[0] if all(str(row[field]) == key for key, row in table.items())),
+                         next(iter(rows[0])))
     else:
         rows = [table]
     rows = [cells_of(row) for row in rows]
@@ -44,7 +47,8 @@ def write_datasheet(tables, out):
         sheet_name = sheet_name or name
         sheet = book[sheet_name] if sheet_name in book else book.create_sheet(sheet_name)
         grid = grid_of(table)
-        transposed = len(grid) == 2
+        # A transposed table's records are counted along its first field, which must therefore hold a value.
+        transposed = len(grid) == 2 and grid[1][0] not in (None, "")
         sheet.append([])
         sheet.append([None, f"[{name}]*" if transposed else f"[{name}]"])
         for line in zip(*grid) if transposed else grid:

@@ -5,6 +5,7 @@
 #include "engine/core/Parse.h"
 #include "engine/host/Screen.h"
 #include "tools/drive/Bot.h"
+#include "tools/drive/Shortcuts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -94,6 +95,7 @@ const std::map<std::string_view, void (*)(Driver&, Words&)> Actions = {
     {"dev", [](Driver& driver, Words& words) { driver.Dev(words.Next()); }},
     {"play", [](Driver& driver, Words& words) { Bot(driver, words.NextOr(BotSkill::Perfect)).Play(); }},
     {"shot", [](Driver& driver, Words& words) { driver.Shot(words.Next()); }},
+    {"lobby", [](Driver& driver, Words&) { Shortcuts::SkipToLobby(driver); }},
 };
 
 const std::map<std::string_view, std::string (*)(Driver&, Words&)> Questions = {

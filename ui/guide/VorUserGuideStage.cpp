@@ -11,6 +11,7 @@
 #include "stage/controls/VorDodge.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/script/VorStagePhase.h"
+#include "ui/framework/VorUIUtil.h"
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
@@ -59,9 +60,12 @@ Vec2 ChestOf(const VorNpcBase& npc) {
     return Vor::Stage->Hud().WorldToViewport(npc.Position(), ChestHeight);
 }
 
+/// A design position on the HUD. The bottom bar is lifted on a cut-out screen, and whatever points at it goes along.
 Vec2 OnHud(float x, float y) {
     using enum VorUserGuide::Pivot;
-    return VorUserGuide::ViewportPos(x, y, Center, y > 0 ? Top : Bottom);
+    if (y > 0) return VorUserGuide::ViewportPos(x, y, Center, Top);
+    const float lift = VorUIUtil::IsDiffrentFromSafeArea() ? VorUIUtil::AdjustBottomAnchorOffset : 0;
+    return VorUserGuide::ViewportPos(x, y + lift, Center, Bottom);
 }
 
 void BlinkOnHud(std::string_view path, float seconds) {
