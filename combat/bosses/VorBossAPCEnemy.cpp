@@ -129,10 +129,11 @@ void VorBossAPCEnemy::TurnTurret(float maxDegrees) const {
 }
 
 void VorBossAPCEnemy::Despawn(DespawnReason reason) {
+    // Only a kill takes the vehicle away: at any other reason it and its gauge stay where they are.
     ClearAttackRanges();
     if (reason == DespawnReason::Killed) OnDestroyed(/*replay=*/false);
     if (reason == DespawnReason::Bullet_ReplayKilled) OnDestroyed(/*replay=*/true);
-    if (reason == DespawnReason::Bullet_Killed) VorEnemy::Despawn(reason);
+    if (reason == DespawnReason::Bullet_Killed) VorBossEnemy::Despawn(reason);
 }
 
 void VorBossAPCEnemy::OnDestroyed(bool replay) {

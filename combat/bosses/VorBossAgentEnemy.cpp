@@ -68,7 +68,9 @@ void VorBossAgentEnemy::SetDodgeProbability(float prob) {
 
 void VorBossAgentEnemy::ConditionalDodge(float deltaTime) {
     constexpr float Certain = 100;
-    if (mIsDodging || (mDodgeTestRemain -= deltaTime) > 0) return;
+    if (mIsDodging) return;
+    mDodgeTestRemain -= deltaTime;
+    if (mDodgeTestRemain > 0) return;
     mDodgeTestRemain = DodgeTestInterval;
     if (!KRandom::Test(mDodgeProbability / Certain)) return;
 
