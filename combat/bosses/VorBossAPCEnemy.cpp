@@ -5,6 +5,7 @@
 #include "combat/enemies/VorEnemyDestroyedPart.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
+#include "foundation/KOptional.h"
 #include "foundation/KRandom.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "stage/VorObjectPool.h"
@@ -53,7 +54,7 @@ void VorBossAPCEnemy::OnArrived() {
 void VorBossAPCEnemy::InitHpGauge() {
     constexpr float BelowWheelsX = 0.832f, BelowWheelsY = 0.319f;
     VorBossEnemy::InitHpGauge();
-    HpGaugeUI()->SetViewportPos(BelowWheelsX, BelowWheelsY);
+    Unwrap(HpGaugeUI()).SetViewportPos(BelowWheelsX, BelowWheelsY);
     ShowHpGauge(false);
 }
 
