@@ -22,9 +22,12 @@ KCsvReader KCsvReader::Load(const std::filesystem::path& filePath) {
 std::optional<KCsvReader::Line> KCsvReader::GetLine() {
     if (mPos >= mText.size()) return std::nullopt;
     Line line;
-    do {
+    for (;;) {
         line.push_back(ReadCell());
-    } while (mPos < mText.size() && mText[mPos++] == ',');
+        if (mPos >= mText.size()) break;
+        // The character after a cell is consumed: a comma leads to another cell, anything else ends the line.
+        if (mText[mPos++] != ',') break;
+    }
 
     if (line.size() == 1 && line.front().empty()) line.clear();
     return line;

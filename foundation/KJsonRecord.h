@@ -130,9 +130,8 @@ void ReadMember(std::string_view name, const KJsonValue& json, T& value) {
 
 /// Whoever walks a table uses its shared rows without looking, so a null one is an error.
 template <class T>
-const KJsonValue& NonNullRow(const KJsonValue& json) {
+void RequireRow(const KJsonValue& json) {
     if (KShared<T> && json.IsNull()) throw KFormatError("A row is null");
-    return json;
 }
 
 template <class T>
@@ -145,12 +144,16 @@ void ReadValue(const KJsonValue& json, T& value) {
         ReadValue(json, Emplace(value));
     } else if constexpr (KList<T>) {
         value.clear();
-        for (const KJsonValue& element : json.AsArray())
-            ReadValue(NonNullRow<typename T::value_type>(element), value.emplace_back());
+        for (const KJsonValue& element : json.AsArray()) {
+            RequireRow<typename T::value_type>(element);
+            ReadValue(element, value.emplace_back());
+        }
     } else if constexpr (KMap<T>) {
         value.clear();
-        for (const auto& [key, element] : json.AsObject())
-            ReadValue(NonNullRow<typename T::mapped_type>(element), value[KeyFromText<typename T::key_type>(key)]);
+        for (const auto& [key, element] : json.AsObject()) {
+            RequireRow<typename T::mapped_type>(element);
+            ReadValue(element, value[KeyFromText<typename T::key_type>(key)]);
+        }
     } else {
         json.AsObject();
         ForEachField(value, [&](std::string_view name, auto& field) {

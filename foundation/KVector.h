@@ -71,6 +71,10 @@ struct KVectorOps {
     }
 
 private:
+    // Only the vector itself derives from its operations, so that no other type can pose as V.
+    constexpr KVectorOps() = default;
+    friend V;
+
     const V& Self() const { return static_cast<const V&>(*this); }
 
     static float V::* Component(int index) {

@@ -3,6 +3,7 @@
 #include "app/model/PacketConst.h"
 #include "foundation/KCipher.h"
 #include "foundation/KErrors.h"
+#include "foundation/KOptional.h"
 #include "server/rules/Accounts.h"
 #include "server/rules/Developer.h"
 #include "server/rules/Purchases.h"
@@ -22,7 +23,7 @@ Packet Decode(std::string_view body, KByteView key) {
     try {
         std::optional<Packet> packet = KJson::FromJson<Packet>(KCipher::DecodeText(
             ToBytes(body), key, PacketConst::Compress, PacketConst::CipherMethod, GameService::MaxBodySize));
-        Require(packet);
+        if (!packet) throw Refusal{};
         return std::move(*packet);
     } catch (const KFormatError&) {
         throw Refusal{};
@@ -110,11 +111,11 @@ std::string GameService::AnswerLogin(Request& request, std::string_view body) {
 std::string GameService::AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
                                          std::string_view body) {
     const std::optional<Session> session = mStore.FindSession(sessionId);
-    Require(session, PacketError::SessionExpired);
+    if (!session) throw Refusal{static_cast<int>(PacketError::SessionExpired)};
     const auto handler = Handlers.find(packet);
     Require(handler != Handlers.end());
 
-    request.Player = mStore.FindPlayer(session->AccountId).value();
+    request.Player = Unwrap(mStore.FindPlayer(session->AccountId));
     CatchUp(request);
     return handler->second(request, body, FromBase64(session->CipherKey));
 }

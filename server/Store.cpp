@@ -1,6 +1,7 @@
 #include "server/Store.h"
 
 #include "foundation/KJson.h"
+#include "foundation/KOptional.h"
 
 namespace Vorlane::Server {
 
@@ -143,7 +144,7 @@ std::vector<BoardRow> Store::BoardRows(Board board, int firstRank, int count) {
                                      board.SeasonNum, static_cast<int>(board.Difficulty), count, firstRank - 1);
     std::vector<BoardRow> found;
     for (int rank = firstRank; rows.Next(); ++rank) {
-        const RankItem item{{rows.Text(1)}, KJson::FromJson<StageRecord>(rows.Text(2)).value(), board.SeasonNum};
+        const RankItem item{{rows.Text(1)}, Unwrap(KJson::FromJson<StageRecord>(rows.Text(2))), board.SeasonNum};
         found.push_back({rows.Text(0), {rank, std::make_shared<RankItem>(item)}});
     }
     return found;

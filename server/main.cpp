@@ -22,8 +22,10 @@ int main(int argc, char** argv) try {
     std::cout << "listening on " << server.Address() << std::endl;
 
     // A signal may end the server at any moment: whatever it has answered is on disk.
-    while (!endWithInput)
-        pause();
+    if (!endWithInput) {
+        for (;;)
+            pause();
+    }
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());
 } catch (const std::exception& error) {
     std::cerr << "vorlane-server: " << error.what() << '\n';

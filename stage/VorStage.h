@@ -3,6 +3,7 @@
 #include "app/Vor.h"
 #include "app/model/Packets.h"
 #include "engine/scene/Behaviour.h"
+#include "foundation/KOptional.h"
 #include "presentation/audio/BgmAudio.h"
 
 namespace Vorlane {
@@ -126,7 +127,7 @@ public:
     /// By value, so that an action that ends inside a call outlives that call.
     std::shared_ptr<VorTimeActionBase> TimeAction() const { return mTimeAction; }
 
-    BgmAudio& Bgm() { return mBgm.value(); }
+    BgmAudio& Bgm() { return KestLib::Unwrap(mBgm); }
     const VorAudioAsset& ShotSound() const { return mShotSound; }
     const VorAudioAsset& MissShotCoverSound() const { return mMissShotCoverSound; }
 

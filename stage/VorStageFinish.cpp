@@ -11,6 +11,7 @@
 #include "combat/VorCivilian.h"
 #include "combat/enemies/VorEnemy.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "presentation/figure/VorPlayerSkins.h"
@@ -192,7 +193,7 @@ bool VorStageFinish::ShowContinuePopup() {
 
     const VorPlayerSkins skins;
     for (int index = 0; index < skins.PCCount(); ++index) {
-        const std::string hero = skins.GetBaseSkin(index).value();
+        const std::string hero = Unwrap(skins.GetBaseSkin(index));
         if (!Vor::Account->HaveShape(*Vor::GameData, hero) || KExtenstion::Contains(used, hero)) continue;
         VorPopupUI::Show(PopupType::Continue)
             ->SetContinue(used, skins, skins.GetRecentSkin(index), Bind(this, &VorStageFinish::OnContinueAnswer));

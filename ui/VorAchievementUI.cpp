@@ -28,8 +28,9 @@ constexpr Color UnderWay = Color::FromHex(0xFF4F00);
 
 int WholeNumberOrZero(std::string_view text) {
     int number = 0;
-    const char* const end = text.data() + text.size();
-    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    return std::from_chars(begin, end, number).ptr == end ? number : 0;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/KExtenstion.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 #include "foundation/KRandom.h"
 #include "foundation/KUtil.h"
 #include "presentation/VorAssets.h"
@@ -82,8 +83,9 @@ void VorCustomizeUI::ChangeSkin(const std::string& shapeId) {
     mParts.clear();
     for (const auto& row : Vor::GameData->ColorCustomizeData)
         if (row->shape == mShapeId) mParts.push_back(GetPartData(row));
-    mPartsScroll->Clear(/*reposition=*/false);
-    mPartsScroll->Add(mParts, [this](int, const PartRef& part, const ObjectRef& item) {
+    VorScrollView& scroll = Unwrap(mPartsScroll);
+    scroll.Clear(/*reposition=*/false);
+    scroll.Add(mParts, [this](int, const PartRef& part, const ObjectRef& item) {
         item->SetName(part->Part);
         part->ItemObj = item;
         ButtonAction(item, "Icon", Bind(this, &VorCustomizeUI::OnSelectPart, part));
@@ -146,7 +148,7 @@ void VorCustomizeUI::SetPartSelectionState(const PartRef& part) {
     SetTint(part->ItemObj, "Color_Bar", part->NewColor.empty() ? part->OriginalColor : part->NewColor);
     part->ItemObj->Find("Select_Effect")->SetActive(part == mSelectedPart);
     if (part != mSelectedPart) return;
-    mPartsScroll->EnsureVisible(part->ItemObj);
+    Unwrap(mPartsScroll).EnsureVisible(part->ItemObj);
     RefreshPaletteScroll();
 }
 
@@ -176,8 +178,9 @@ void VorCustomizeUI::SelectNewPalette() {
     mColors.emplace_back(Command_Random);
 
     mPaletteItems.clear();
-    mPaletteScroll->Clear(/*reposition=*/false);
-    mPaletteScroll->Add(mColors, [this](int, const std::string& color, const ObjectRef& cell) {
+    VorScrollView& scroll = Unwrap(mPaletteScroll);
+    scroll.Clear(/*reposition=*/false);
+    scroll.Add(mColors, [this](int, const std::string& color, const ObjectRef& cell) {
         cell->SetName(color);
         VorClickable::SetAction(cell, "", Bind(this, &VorCustomizeUI::OnSelectPalette, color));
         mPaletteItems.push_back(cell);
@@ -193,7 +196,7 @@ void VorCustomizeUI::SetPaletteItem(const std::string& color, const ObjectRef& c
     SetTint(cell, "Icon", color);
     cell->Find("Effect")->SetActive(color == mPalettePart->NewColor);
     cell->Find("Equip")->SetActive(color == mPalettePart->PrevColor);
-    if (color == mPalettePart->NewColor) mPaletteScroll->EnsureVisible(cell);
+    if (color == mPalettePart->NewColor) Unwrap(mPaletteScroll).EnsureVisible(cell);
 }
 
 void VorCustomizeUI::OnSelectPalette(const std::string& color) {

@@ -3,6 +3,7 @@
 #include "app/model/Payloads.h"
 #include "app/model/VorAccount.h"
 #include "app/storage/LocalBitFlags.h"
+#include "foundation/KOptional.h"
 #include "presentation/audio/BgmAudio.h"
 #include "ui/framework/VorUIBase.h"
 
@@ -41,7 +42,7 @@ public:
     void ChangePlayerShape(const std::string& shapeId);
     void ChangePlayerGun(const std::string& gunKey);
 
-    BgmAudio& LobbyBgm() { return mLobbyBgm.value(); }
+    BgmAudio& LobbyBgm() { return KestLib::Unwrap(mLobbyBgm); }
     void SetBgm(bool enable);
 
     void CheckDailyReward(Flint::Action then);

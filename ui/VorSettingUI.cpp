@@ -15,6 +15,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
+#include "foundation/KOptional.h"
 #include "presentation/VorAssets.h"
 #include "ui/AchieveFlag.h"
 #include "ui/VorCreditUI.h"
@@ -152,12 +153,13 @@ void VorSettingUI::SaveChanges() {
 }
 
 void VorSettingUI::OnSoundToggle() {
-    LocalBitFlagsExt::Set(LocalBitFlags::NoSound, !mSoundToggle->Value());
+    LocalBitFlagsExt::Set(LocalBitFlags::NoSound, !Unwrap(mSoundToggle).Value());
 }
 
 void VorSettingUI::OnBgmToggle() {
-    LocalBitFlagsExt::Set(LocalBitFlags::NoBgm, !mBgmToggle->Value());
-    Vor::MainUI->SetBgm(mBgmToggle->Value());
+    const bool on = Unwrap(mBgmToggle).Value();
+    LocalBitFlagsExt::Set(LocalBitFlags::NoBgm, !on);
+    Vor::MainUI->SetBgm(on);
 }
 
 void VorSettingUI::OnCreditButton() {

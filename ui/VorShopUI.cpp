@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "foundation/KDateTime.h"
 #include "foundation/KExtenstion.h"
+#include "foundation/KOptional.h"
 #include "presentation/VorAssets.h"
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/player/VorPlayer.h"
@@ -181,8 +182,9 @@ void VorShopUI::RegenerateList() {
     std::ranges::stable_partition(productIds,
                                   [this](const std::string& id) { return IsAvailable(GetItemPurchasableStatus(id)); });
     mItem.clear();
-    mScroll->Clear(/*reposition=*/false);
-    mScroll->Add(productIds, [this](int, const std::string& productId, const ObjectRef& row) {
+    VorScrollView& scroll = Unwrap(mScroll);
+    scroll.Clear(/*reposition=*/false);
+    scroll.Add(productIds, [this](int, const std::string& productId, const ObjectRef& row) {
         row->SetName(productId);
         VorClickable::SetAction(row, "Background", Bind(this, &VorShopUI::OnSelectButton, productId));
         mItem[productId] = row;
@@ -206,7 +208,7 @@ void VorShopUI::SetSelectionState(const std::string& productId, const ObjectRef&
     row->Find("Select")->SetActive(productId == mSelectedId);
     if (productId != mSelectedId) return;
     ShowSelectedItem(productId);
-    mScroll->EnsureVisible(row);
+    Unwrap(mScroll).EnsureVisible(row);
 }
 
 void VorShopUI::OnSelectButton(const std::string& productId) {

@@ -4,6 +4,7 @@
 #include "app/model/VorGameDataExtention.h"
 #include "app/storage/VorLocalData.h"
 #include "foundation/KExtenstion.h"
+#include "foundation/KOptional.h"
 #include "presentation/VorAssets.h"
 #include "presentation/viewer/VorModelViewer.h"
 #include "ui/VorMainUI.h"
@@ -170,12 +171,12 @@ void VorUpgradeUI::RefreshWeaponScroll(bool selectionOnly) {
         const auto isListed = [](const std::string& key, const VorGameData::GunDataT& row) {
             return !row.hideIfNotOwn || Vor::Account->HaveGun(key);
         };
-        mWeaponScroll->Add(
-            KeysOf(Vor::GameData->GunData, isListed), [this](int, const std::string& key, const ObjectRef& item) {
-                item->SetName(key);
-                VorClickable::SetAction(item, "Background", Bind(this, &VorUpgradeUI::OnSelectWeaponButton, key));
-                mWeaponItem[key] = item;
-            });
+        const std::vector<std::string> keys = KeysOf(Vor::GameData->GunData, isListed);
+        Unwrap(mWeaponScroll).Add(keys, [this](int, const std::string& key, const ObjectRef& item) {
+            item->SetName(key);
+            VorClickable::SetAction(item, "Background", Bind(this, &VorUpgradeUI::OnSelectWeaponButton, key));
+            mWeaponItem[key] = item;
+        });
     }
     for (const auto& [key, item] : mWeaponItem) {
         if (!selectionOnly) SetWeaponItem(key, Vor::Account->GetGunLevel(key), item);
@@ -188,7 +189,7 @@ void VorUpgradeUI::SetWeaponSelectionState(const std::string& gunKey, const Obje
     item->Find("Select_Effect")->SetActive(gunKey == mSelectedGunKey);
     if (gunKey != mSelectedGunKey) return;
 
-    mWeaponScroll->EnsureVisible(item);
+    Unwrap(mWeaponScroll).EnsureVisible(item);
     SetButtonsForSelectedGun();
     mModelViewer->SetGun(gunKey, std::max(Vor::Account->GetGunLevel(gunKey), 1), /*dir=*/-1);
 }
@@ -272,13 +273,13 @@ void VorUpgradeUI::OnBuyGunError(int /*error*/) {
 
 void VorUpgradeUI::RefreshAbilityScroll(bool selectionOnly) {
     if (mAbilityItem.empty()) {
-        mAbilityScroll->Add(KeysOf(Vor::GameData->PlayerAdvanceData, [](const auto&...) { return true; }),
-                            [this](int, const std::string& key, const ObjectRef& item) {
-                                item->SetName(key);
-                                VorClickable::SetAction(item, "Background",
-                                                        Bind(this, &VorUpgradeUI::OnSelectAdvanceButton, key));
-                                mAbilityItem[key] = item;
-                            });
+        const std::vector<std::string> keys =
+            KeysOf(Vor::GameData->PlayerAdvanceData, [](const auto&...) { return true; });
+        Unwrap(mAbilityScroll).Add(keys, [this](int, const std::string& key, const ObjectRef& item) {
+            item->SetName(key);
+            VorClickable::SetAction(item, "Background", Bind(this, &VorUpgradeUI::OnSelectAdvanceButton, key));
+            mAbilityItem[key] = item;
+        });
     }
     for (const auto& [key, item] : mAbilityItem) {
         if (!selectionOnly) SetAbilityItem(key, Vor::Account->GetPlayerAdvanceLevel(key), item);
@@ -305,7 +306,7 @@ void VorUpgradeUI::OnChangePlayerButton(int /*dir*/, const std::string& nextShap
 
 void VorUpgradeUI::SetButtonsForSelectedAbility() {
     if (mSelectedAdvanceKey.empty()) return;
-    mAbilityScroll->EnsureVisible(mAbilityItem[mSelectedAdvanceKey]);
+    Unwrap(mAbilityScroll).EnsureVisible(mAbilityItem[mSelectedAdvanceKey]);
 
     const auto next = NextAdvanceLevel(mSelectedAdvanceKey);
     const bool isBought = Vor::Account->GetPlayerAdvanceLevel(mSelectedAdvanceKey) > 0;

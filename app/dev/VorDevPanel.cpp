@@ -79,7 +79,7 @@ void VorDevPanel::SetupPanel() {
     // An empty row sets the switches apart.
     index = ((index + PanelColumn - 1) / PanelColumn + 1) * PanelColumn;
     for (const VorDevCommand::Command& command : VorDevCommand::ListDevCommands()) {
-        if (command.Property) CreateButton(*pattern, command, index++);
+        if (command.Property != nullptr) CreateButton(*pattern, command, index++);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "foundation/KCipher.h"
 #include "foundation/KJsonRecord.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 
 KJSON_RECORD(Vorlane::VorOfflineData);
@@ -58,7 +59,7 @@ std::optional<VorOfflineServer::Result>
 VorOfflineServer::UpdateData(const std::function<Result(VorOfflineData&, VorAccount&)>& updateAction) {
     std::optional<VorOfflineData> data = VorOfflineData::Load();
     if (!data) return std::nullopt;
-    Result result = updateAction(*data, data->Account.value());
+    Result result = updateAction(*data, Unwrap(data->Account));
     data->Save();
     return result;
 }

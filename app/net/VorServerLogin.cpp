@@ -12,6 +12,7 @@
 #include "app/storage/VorLocalData.h"
 #include "app/storage/VorUtil.h"
 #include "foundation/KDateTime.h"
+#include "foundation/KOptional.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
 #include "ui/guide/VorUserGuide.h"
@@ -135,7 +136,7 @@ void VorServerLogin::Apply(S_Login& pkt) {
 }
 
 void VorServerLogin::SetAccountId(const S_Login& pkt) {
-    const VorAccount& account = pkt.Account.value();
+    const VorAccount& account = Unwrap(pkt.Account);
     if (!Vor::LocalData->AccountId.empty() && Vor::LocalData->AccountId != account.Id) {
         Vor::LocalData = std::make_shared<VorLocalData>();
     }

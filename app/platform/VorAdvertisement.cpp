@@ -56,7 +56,8 @@ Routine VorAdvertisement::Show() {
 }
 
 void VorAdvertisement::OnShowResult(bool succeeded) {
-    const double elapsed = mInstance->mStartTime ? SecondsSince(*mInstance->mStartTime) : ShortestAdSeconds;
+    const std::optional<Clock::TimePoint>& start = mInstance->mStartTime;
+    const double elapsed = start ? SecondsSince(*start) : ShortestAdSeconds;
     if (elapsed < ShortestAdSeconds) {
         VorDebug::Log("Ads finished too early : {0} sec", elapsed);
         succeeded = false;

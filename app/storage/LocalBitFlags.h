@@ -20,9 +20,9 @@ enum class LocalBitFlags {
     Guide_EnemyTanker,
     Guide_SkillShot,
     Guide_BulletTime,
-    _NOT_USED_Guide_Upgrade,
+    Unused_Guide_Upgrade,
     Guide_RankingButtonNoti,
-    _NOT_USED_Guide_ChangeDifficulty,
+    Unused_Guide_ChangeDifficulty,
     Guide_NormalStageUpgrade,
     Guide_StoryModeButton,
     Guide_FirstStageSelect,
@@ -41,6 +41,11 @@ enum class LocalBitFlags {
     Guide_Boss_Slide,
     Count
 };
+
+// Retired bits keep their places, so that the bits after them keep their numbers.
+static_assert(static_cast<int>(LocalBitFlags::Unused_Guide_Upgrade) == 41);
+static_assert(static_cast<int>(LocalBitFlags::Unused_Guide_ChangeDifficulty) == 43);
+static_assert(static_cast<int>(LocalBitFlags::Guide_Boss_Slide) == 59);
 
 /// Reads and writes the flags of Vor::LocalData.
 namespace LocalBitFlagsExt {

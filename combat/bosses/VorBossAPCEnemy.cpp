@@ -5,6 +5,7 @@
 #include "combat/enemies/VorEnemyDestroyedPart.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
+#include "foundation/KOptional.h"
 #include "foundation/KRandom.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "stage/VorObjectPool.h"
@@ -53,7 +54,7 @@ void VorBossAPCEnemy::OnArrived() {
 void VorBossAPCEnemy::InitHpGauge() {
     constexpr float BelowWheelsX = 0.832f, BelowWheelsY = 0.319f;
     VorBossEnemy::InitHpGauge();
-    HpGaugeUI()->SetViewportPos(BelowWheelsX, BelowWheelsY);
+    Unwrap(HpGaugeUI()).SetViewportPos(BelowWheelsX, BelowWheelsY);
     ShowHpGauge(false);
 }
 
@@ -129,10 +130,11 @@ void VorBossAPCEnemy::TurnTurret(float maxDegrees) const {
 }
 
 void VorBossAPCEnemy::Despawn(DespawnReason reason) {
+    // Only a kill takes the vehicle away: at any other reason it and its gauge stay where they are.
     ClearAttackRanges();
     if (reason == DespawnReason::Killed) OnDestroyed(/*replay=*/false);
     if (reason == DespawnReason::Bullet_ReplayKilled) OnDestroyed(/*replay=*/true);
-    if (reason == DespawnReason::Bullet_Killed) VorEnemy::Despawn(reason);
+    if (reason == DespawnReason::Bullet_Killed) VorBossEnemy::Despawn(reason);
 }
 
 void VorBossAPCEnemy::OnDestroyed(bool replay) {

@@ -4,6 +4,7 @@
 #include "combat/timed_actions/VorGunfuAction.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 #include "foundation/KRandom.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/figure/VorGunMesh.h"
@@ -47,11 +48,11 @@ void VorBossAgentEnemy::InitHpGauge() {
     constexpr float TopOfBottomBar = 0.12f;
     VorBossEnemy::InitHpGauge();
     HangGaugeBelowFeet();
-    HpGaugeUI()->Confine(0, TopOfBottomBar, 1, 1);
+    Unwrap(HpGaugeUI()).Confine(0, TopOfBottomBar, 1, 1);
 }
 
 void VorBossAgentEnemy::HangGaugeBelowFeet() {
-    if (HpGaugeUI()) HpGaugeUI()->SetOffset({0, -0.5f, 0}, nullptr, /*dynamicCamera=*/true);
+    if (auto& gauge = HpGaugeUI()) gauge->SetOffset({0, -0.5f, 0}, nullptr, /*dynamicCamera=*/true);
 }
 
 void VorBossAgentEnemy::Tick(float deltaTime) {
@@ -68,7 +69,9 @@ void VorBossAgentEnemy::SetDodgeProbability(float prob) {
 
 void VorBossAgentEnemy::ConditionalDodge(float deltaTime) {
     constexpr float Certain = 100;
-    if (mIsDodging || (mDodgeTestRemain -= deltaTime) > 0) return;
+    if (mIsDodging) return;
+    mDodgeTestRemain -= deltaTime;
+    if (mDodgeTestRemain > 0) return;
     mDodgeTestRemain = DodgeTestInterval;
     if (!KRandom::Test(mDodgeProbability / Certain)) return;
 

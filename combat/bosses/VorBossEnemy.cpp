@@ -27,9 +27,12 @@ void VorBossEnemy::Tick(float deltaTime) {
     if (Finished()) return;
     const float bossTime = TimeRate() * deltaTime;
     TickMarks(bossTime);
-    if (mAttackEnable && (mNextAttackRemain -= bossTime) < 0) {
-        mNextAttackRemain = mPrepareAttackSec + mAttackSpeed;
-        AddAttackRange(mAttackSpeed);
+    if (mAttackEnable) {
+        mNextAttackRemain -= bossTime;
+        if (mNextAttackRemain < 0) {
+            mNextAttackRemain = mPrepareAttackSec + mAttackSpeed;
+            AddAttackRange(mAttackSpeed);
+        }
     }
     mTimeToShoot -= bossTime;
     AnimPos().Update(mTimeToShoot);

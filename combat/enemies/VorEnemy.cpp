@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/BehaviourType.h"
 #include "engine/scene/Collider.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "foundation/engine/KSphereBounds.h"
 #include "stage/VorSceneData.h"
@@ -219,7 +220,7 @@ void VorEnemy::FadeOutAndVacate(Vacate vacate, float fadeOut, std::optional<Curv
     mTouchBox = nullptr;
     ClearAttachedUI();
     if (vacate == Vacate::Pre) Vor::Stage->SpawnList().SetDespawn(*this);
-    mMeshes->UseTransparentMaterials();
+    Unwrap(mMeshes).UseTransparentMaterials();
     const auto fade = [self = Ref(this), alpha = despawnCurve.value_or(Curve::Linear(0, 1, 1, 0))](float t) {
         self->mMeshes->SetAlpha(alpha.Evaluate(t));
     };

@@ -5,6 +5,7 @@
 #include "combat/enemies/VorEnemyAnimPos.h"
 #include "combat/enemies/VorEnemyDestroyedPart.h"
 #include "engine/core/Curve.h"
+#include "foundation/KOptional.h"
 #include "presentation/audio/VorAudioAsset.h"
 #include "presentation/figure/VorMeshHelper.h"
 #include "stage/VorObjectPool.h"
@@ -101,7 +102,7 @@ public:
     /// (0, 0) without a head bone.
     Vec2 GetHeadAimScreenPos(const Camera& targetCamera) const;
 
-    VorEnemyAnimPos& AnimPos() { return mAnimPos.value(); }
+    VorEnemyAnimPos& AnimPos() { return KestLib::Unwrap(mAnimPos); }
     const Row<VorGameData::EnemyDataT>& Data() const { return mEnemyData; }
     bool IsTargetPlate() const { return mEnemyData->difficulty == StageDifficulty::Shoot; }
     std::optional<VorHudUI::AttachedUI>& HpGaugeUI() { return mHpGaugeUI; }

@@ -55,14 +55,15 @@ Target VorShootAimPanel::AddAimTarget(const Ref<Behaviour>& targetData, float ti
 
 void VorShootAimPanel::Tick(float deltaTime) {
     for (const Target& ring : mAimList) {
-        if (ring->AttachedUI) ring->AttachedUI->UpdatePos();
+        std::optional<VorHudUI::AttachedUI>& attached = ring->AttachedUI;
+        if (attached) attached->UpdatePos();
         if (ring->Delay > 0) {
             ring->Delay -= deltaTime;
         } else {
             ring->RemainTime -= deltaTime;
             if (ring->AnimState->Speed == 0) ring->SetSpeed(ring->AnimSpeed);
         }
-        const bool hidden = ring->Delay > 0 || (ring->AttachedUI && ring->AttachedUI->OutsideViewport);
+        const bool hidden = ring->Delay > 0 || (attached && attached->OutsideViewport);
         ring->Panel->Alpha = hidden ? 0 : ring->Visibility * ring->Visibility;
     }
 }

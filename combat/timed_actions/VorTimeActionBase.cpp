@@ -4,6 +4,7 @@
 #include "combat/bullet_time/VorBulletTimeCamera.h"
 #include "combat/bullet_time/VorBulletTimePP.h"
 #include "combat/timed_actions/modules/ModuleBase.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/EmptyBehaviour.h"
 #include "presentation/background/VorBackground.h"
@@ -87,7 +88,7 @@ void VorTimeActionBase::BulletMode_Start(const Action& onEnter, bool bossNotice)
 
 void VorTimeActionBase::OnCutInShown(const Action& onEnter) {
     constexpr float WaveSeconds = 1;
-    mNotice->Close();
+    Unwrap(mNotice).Close();
     mMood.Plunge();
     mReplayMusic.Start();
     Later(WaveSeconds, [this, onEnter] {
@@ -141,8 +142,9 @@ void VorTimeActionBase::Finish() {
 
 void VorTimeActionBase::BulletMode_Finish() {
     constexpr float WaveLingers = 0.5f;
-    if (!mNotice) return;
-    std::exchange(mNotice, std::nullopt)->Close();
+    std::optional<VorBulletTimeUI::Notice> notice = std::exchange(mNotice, std::nullopt);
+    if (!notice) return;
+    notice->Close();
     mReplayMusic.FadeAndStop(BulletMood::MusicReturnSeconds);
     mMood.Lift(WaveLingers);
 }

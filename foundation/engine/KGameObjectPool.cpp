@@ -65,9 +65,7 @@ ObjectRef KGameObjectPool::AcquireFromPrefab(const ObjectRef& prefab, const Obje
     return Acquire(GetPrefabType(prefab), parent);
 }
 
-void KGameObjectPool::Release(const ObjectRef& object) {
-    // A copy, because the calls below may reset the caller's own.
-    const ObjectRef released = object;
+void KGameObjectPool::Release(ObjectRef released) {
     const auto entry = mActiveObjects.extract(released);
     if (!released) return;
     if (!entry) return Flint::Log::Error("ObjectPool : Not active ({0})", released->Name());

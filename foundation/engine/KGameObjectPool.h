@@ -45,7 +45,8 @@ public:
     ObjectRef Acquire(TypeId type, const ObjectRef& parent = nullptr);
     ObjectRef AcquireFromPrefab(const ObjectRef& prefab, const ObjectRef& parent = nullptr);
     /// Does nothing for an object that is gone; one that is not out is an error in the log.
-    void Release(const ObjectRef& object);
+    /// Takes its own reference, because releasing may reset the one the caller passed.
+    void Release(ObjectRef released);
     bool IsAcquired(const ObjectRef& object) const { return object && mActiveObjects.contains(object); }
 
     /// Destroys the idle objects. Those that are out may still come back.

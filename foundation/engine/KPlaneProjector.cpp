@@ -1,6 +1,7 @@
 #include "foundation/engine/KPlaneProjector.h"
 
 #include "foundation/KErrors.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KEngineConst.h"
 
 namespace KestLib::Engine {
@@ -55,7 +56,7 @@ void KPlaneProjector::SetRenderList(std::optional<RenderList> renderList, Ref<KS
 void KPlaneProjector::CreateCommandBuffer() {
     mCmdBuffer.Clear();
     mProjectionMaterials.clear();
-    for (const Ref<MeshRenderer>& renderer : *mRenderList) {
+    for (const Ref<MeshRenderer>& renderer : Unwrap(mRenderList)) {
         const auto& material = mProjectionMaterials.emplace_back(mProjectionMaterialTemplate->Copy());
         material->SetColor(KEngineConst::Property_ProjectionColor, mProjectionColor);
         for (int subMesh = 0; subMesh < std::ssize(renderer->Materials); ++subMesh)

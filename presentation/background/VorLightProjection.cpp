@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
+#include "foundation/KOptional.h"
 
 namespace Vorlane {
 
@@ -56,14 +57,15 @@ void VorLightProjection::Init() {
 
 void VorLightProjection::SetProjection(Index index, int posX, int posY, int sizeX, int sizeY) {
     const int region = static_cast<int>(index);
-    mRTTAtlas->SetRegion(region, posX * mRTTUnit, posY * mRTTUnit, sizeX * mRTTUnit, sizeY * mRTTUnit, MarginPixels);
+    KRenderTextureAtlas& atlas = KestLib::Unwrap(mRTTAtlas);
+    atlas.SetRegion(region, posX * mRTTUnit, posY * mRTTUnit, sizeX * mRTTUnit, sizeY * mRTTUnit, MarginPixels);
 
     KPlaneProjector projector;
     projector.CreateQuadObject(QuadContainer, *QuadMaterialTemplate, Object().Layer());
     projector.SetPerspectiveProjection(mTargetPlane, LightPos);
     projector.SetProjectionMaterial(ProjectionMaterialTemplate, ProjectionColor);
-    mRTTAtlas->SetRegionTextureToMaterial(region, projector.QuadMaterialInstance(), "ProjectionTexture",
-                                          "ProjectionTextureUV");
+    atlas.SetRegionTextureToMaterial(region, projector.QuadMaterialInstance(), "ProjectionTexture",
+                                     "ProjectionTextureUV");
     mProjections[index] = {nullptr, region, std::move(projector)};
 }
 
@@ -104,13 +106,14 @@ void VorLightProjection::Render() {
     const auto occupied = [](const auto& slot) { return static_cast<bool>(slot.second.Source); };
     if (!mInitialized || std::ranges::none_of(mProjections, occupied)) return;
 
-    mRTTAtlas->StartRendering(Color::Clear());
+    KRenderTextureAtlas& atlas = KestLib::Unwrap(mRTTAtlas);
+    atlas.StartRendering(Color::Clear());
     for (auto& [index, projection] : mProjections) {
         if (!projection.Source) continue;
-        mRTTAtlas->SetActiveRegion(projection.RenderTargetId);
+        atlas.SetActiveRegion(projection.RenderTargetId);
         Guarded("Light projection", [&] { projection.Projector.Render(); });
     }
-    mRTTAtlas->FinishRendering();
+    atlas.FinishRendering();
 }
 
 void OnPreRenderBridge::OnPreRender() {

@@ -18,18 +18,21 @@ bool Holds(const VorPlayerSkins::Skins& skins, std::string_view shapeId) {
 } // namespace
 
 VorPlayerSkins::VorPlayerSkins() {
-    RowList<VorGameData::ShapeDataT> skins;
+    struct Variant {
+        std::string Hero, Id;
+    };
+    std::vector<Variant> variants;
     for (const auto& [id, row] : Vor::GameData->PlayerData) {
         if (row->hideIfNotOwn && !Owned(row->id)) continue;
-        if (row->baseShape.value_or("").empty())
+        std::string hero = row->baseShape.value_or("");
+        if (hero.empty())
             mSkinList.push_back({row->id});
         else
-            skins.push_back(row);
+            variants.push_back({std::move(hero), row->id});
     }
-    for (const auto& skin : skins) {
-        const auto hero =
-            std::ranges::find(mSkinList, *skin->baseShape, [](const Skins& list) { return list.front(); });
-        if (hero != mSkinList.end()) hero->push_back(skin->id);
+    for (const Variant& variant : variants) {
+        const auto hero = std::ranges::find(mSkinList, variant.Hero, [](const Skins& list) { return list.front(); });
+        if (hero != mSkinList.end()) hero->push_back(variant.Id);
     }
 }
 

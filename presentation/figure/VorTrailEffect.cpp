@@ -2,6 +2,7 @@
 
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 
 namespace Vorlane {
 
@@ -97,7 +98,7 @@ void VorTrailEffect::RebuildMesh() {
         return;
     }
     std::span<Vec3> vertices;
-    mFilter->SharedMesh = mMesh->Get(vertices);
+    mFilter->SharedMesh = KestLib::Unwrap(mMesh).Get(vertices);
 
     size_t newer = 0;
     float along = 0;

@@ -6,6 +6,7 @@
 #include "engine/host/SecureRandom.h"
 #include "foundation/KCipher.h"
 #include "foundation/KExtenstion.h"
+#include "foundation/KOptional.h"
 #include "server/rules/Developer.h"
 #include "server/rules/Rewards.h"
 #include "server/rules/Seasons.h"
@@ -91,7 +92,7 @@ S_DeviceLink EnterLinkCode(Request& request, const C_DeviceLink& packet) {
     }
     if (*accountId == request.Account().Id) return {.AccountId = *accountId};
 
-    Player linked = store.FindPlayer(*accountId).value();
+    Player linked = Unwrap(store.FindPlayer(*accountId));
     linked.Account.SetServerBitFlags(ServerBitFlags::DeviceLinked, true);
     store.SavePlayer(linked);
     store.RemoveLinkCode(*accountId);

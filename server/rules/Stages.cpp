@@ -32,7 +32,7 @@ bool IsInTodaysRush(const Request& request, const Run& run) {
 
 Run& FindRun(Request& request, const std::string& runId) {
     std::optional<Run>& run = request.Player.LastRun;
-    Require(run && run->Info.RunId == runId, E_Stage::InvalidStage);
+    if (!run || run->Info.RunId != runId) throw Refusal{static_cast<int>(E_Stage::InvalidStage)};
     return *run;
 }
 

@@ -95,9 +95,10 @@ void VorPlayer::InitForLobby(const Ref<SceneObject>& parentTm, Vec3 pos, bool en
     Object().SetLocalPosition(pos);
     Object().SetLocalScale(Object().LocalScale() * CanvasUnitsPerMetre);
     Object().SetLocalRotation({});
-    mAnim->SetTrailEnable(false);
-    mAnim->IdleFrontAngle = idleFrontAngle;
-    mAnim->Idle();
+    VorPlayerAnim& anim = Anim();
+    anim.SetTrailEnable(false);
+    anim.IdleFrontAngle = idleFrontAngle;
+    anim.Idle();
     InitColors(partsColor);
     EnableMuffler(enableMuffler);
     VorUIUtil::SetLobbyLayer(Object());

@@ -3,6 +3,7 @@
 #include "app/model/PlayerStat.h"
 #include "app/model/StageRecord.h"
 #include "engine/core/TextAsset.h"
+#include "foundation/KOptional.h"
 #include "presentation/audio/VorAudioAsset.h"
 #include "presentation/figure/VorColorTextureMap.h"
 #include "presentation/figure/VorMeshHelper.h"
@@ -87,9 +88,9 @@ public:
     float Rotation() const { return Object().WorldEuler().y; }
     PlayerStat& Stat() { return mStat; }
     bool IsDead() const { return mDead; }
-    VorPlayerAnim& Anim() { return mAnim.value(); }
-    VorPlayerGun& AttachedGun() { return mGun.value(); }
-    VorColorTextureMap& ColorMap() { return mColorMap.value(); }
+    VorPlayerAnim& Anim() { return KestLib::Unwrap(mAnim); }
+    VorPlayerGun& AttachedGun() { return KestLib::Unwrap(mGun); }
+    VorColorTextureMap& ColorMap() { return KestLib::Unwrap(mColorMap); }
     VorMeshHelper& MeshHelper();
 
 private:

@@ -41,7 +41,7 @@ void Driver::StartServer() {
 
 void Driver::Step(bool draw) {
     const auto start = std::chrono::steady_clock::now();
-    mHost.Step(*mScene, Scene::FixedFrameTime, draw);
+    mHost.Step(GameScene(), Scene::FixedFrameTime, draw);
     if (AfterStep) AfterStep(std::chrono::steady_clock::now() - start);
 }
 
@@ -51,8 +51,8 @@ void Driver::Wait(float seconds) {
 }
 
 void Driver::Until(std::string_view what, const std::function<bool()>& condition, float seconds) {
-    for (const double deadline = mScene->Elapsed() + seconds; !condition(); Step()) {
-        if (mScene->Elapsed() < deadline && !HasQuit()) continue;
+    for (const double deadline = GameScene().Elapsed() + seconds; !condition(); Step()) {
+        if (GameScene().Elapsed() < deadline && !HasQuit()) continue;
         throw DriveError(fmt::format("waited in vain for {}, with {} on top", what, TopLayer()));
     }
 }
@@ -120,7 +120,7 @@ void Driver::Type(std::string text) {
 }
 
 Ref<SceneObject> Driver::Find(std::string_view path) const {
-    if (path.starts_with('/')) return mScene->Root().TryFind(path);
+    if (path.starts_with('/')) return GameScene().Root().TryFind(path);
     const std::string_view name = path.substr(0, path.find('/'));
     const auto& layers = Vor::UIManager->Layers();
     const auto layer = std::find_if(layers.rbegin(), layers.rend(),
@@ -152,7 +152,8 @@ std::string Driver::TopLayer() const {
 }
 
 void Driver::Dev(const std::string& command) {
-    for (const C_Dev& request : {C_Dev{.Command = "AuthDev", .IntArg = *mOptions.DevCode}, C_Dev{command}}) {
+    for (const C_Dev& request :
+         {C_Dev{.Command = "AuthDev", .IntArg = mOptions.DevCode.value_or(DefaultDevCode)}, C_Dev{command}}) {
         const auto accepted = std::make_shared<std::optional<bool>>();
         const auto onReply = [accepted](S_Dev& reply) {
             if (reply.Account) VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
@@ -160,7 +161,7 @@ void Driver::Dev(const std::string& command) {
         };
         Vor::ServerComm->Send<S_Dev>("Dev", request, onReply, [accepted](int) { *accepted = false; });
         Until("the server", [&] { return accepted->has_value(); });
-        if (!**accepted) throw DriveError("the server refused " + request.Command);
+        if (!accepted->value_or(false)) throw DriveError("the server refused " + request.Command);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/host/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/KOptional.h"
 #include "server/GameServer.h"
 
 namespace Vorlane {
@@ -57,7 +58,7 @@ public:
     void Touch(TouchPhase phase, int finger, Vec2 point) { Input::PostTouch(finger, phase, point); }
     void Back();
     void Type(std::string text);
-    void SetInBackground(bool background) { mScene->SetApplicationPaused(background); }
+    void SetInBackground(bool background) { GameScene().SetApplicationPaused(background); }
 
     /// Empty when there is no such object.
     Ref<SceneObject> Find(std::string_view path) const;
@@ -91,7 +92,11 @@ private:
     std::unique_ptr<Server::GameServer> mServer;
     int mServerPort = 0;
     std::vector<std::string> mOpenedUrls;
+    /// Made after the server has started, and there from then on.
     std::optional<Scene> mScene;
+
+    Scene& GameScene() { return KestLib::Unwrap(mScene); }
+    const Scene& GameScene() const { return KestLib::Unwrap(mScene); }
 };
 
 } // namespace Vorlane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/KOptional.h"
 #include "ui/framework/VorUIBase.h"
 
 namespace Flint {
@@ -53,8 +54,8 @@ public:
 
     Flint::Ref<Flint::SceneObject> LayerRoot() const { return mLayerRoot; }
     Flint::Ref<Flint::Camera> UICamera() const { return mUICamera; }
-    Fading& Fader() { return mFading.value(); }
-    Waiting& Waiter() { return mWaiting.value(); }
+    Fading& Fader() { return KestLib::Unwrap(mFading); }
+    Waiting& Waiter() { return KestLib::Unwrap(mWaiting); }
     Flint::Ref<VorUIBase> TopLayer() const { return mLayers.empty() ? nullptr : mLayers.back(); }
     /// From the bottom up.
     const std::vector<Flint::Ref<VorUIBase>>& Layers() const { return mLayers; }

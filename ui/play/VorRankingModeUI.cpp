@@ -4,6 +4,7 @@
 #include "app/model/VorGameDataExtention.h"
 #include "app/storage/VorLocalData.h"
 #include "foundation/KDateTime.h"
+#include "foundation/KOptional.h"
 #include "presentation/VorAssets.h"
 #include "presentation/viewer/VorModelViewer.h"
 #include "stage/VorStageStarter.h"
@@ -184,7 +185,7 @@ void VorRankingModeUI::SelectBackground(const std::string& asset) {
     mSelectedBgAsset = asset;
     for (const auto& [itsAsset, item] : mBgItems) {
         item->Find("Select")->SetActive(itsAsset == asset);
-        if (itsAsset == asset) mBgScroll->ScrollTo(item, 0.5f, /*instantly=*/false);
+        if (itsAsset == asset) Unwrap(mBgScroll).ScrollTo(item, 0.5f, /*instantly=*/false);
     }
 }
 

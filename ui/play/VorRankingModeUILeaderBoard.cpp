@@ -9,6 +9,7 @@
 #include "foundation/KDateTime.h"
 #include "foundation/KExtenstion.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 #include "foundation/KUtil.h"
 #include "ui/VorSkinButton.h"
 #include "ui/framework/VorThumbnailHelper.h"
@@ -74,7 +75,7 @@ void VorRankingModeUI::ForgetLeaderBoards() {
 }
 
 void VorRankingModeUI::RefreshLeaderBoard() {
-    mDifficultyStrip->Show(mSelectedDifficulty);
+    Unwrap(mDifficultyStrip).Show(mSelectedDifficulty);
     const LeaderBoardCache& cache = mLeaderBoardCache[mSelectedDifficulty];
     if (cache.DataLoaded && cache.LastUpdateTime + LeaderBoardReloadIntervalSec >= KDateTime::Now()) {
         UpdateScrollView();
@@ -129,7 +130,7 @@ void VorRankingModeUI::UpdateScrollView() {
 }
 
 void VorRankingModeUI::AttachRow(const SortedEntry& entry, bool top) {
-    const ObjectRef row = mLeaderBoardScroll->AttachItem(top);
+    const ObjectRef row = Unwrap(mLeaderBoardScroll).AttachItem(top);
     SetRankItem(row, entry);
     mScrollItems[entry.AccountId] = row;
 }
@@ -137,9 +138,11 @@ void VorRankingModeUI::AttachRow(const SortedEntry& entry, bool top) {
 Routine VorRankingModeUI::WatchMargins() {
     for (;;) {
         co_await Seconds(MarginCheckSec);
-        if (mLeaderBoardScroll->IsMarginInView(/*top=*/true)) {
+        // Started when the screen is enabled, it first looks after the screen has made its scroll view.
+        const VorRankingScrollView& scroll = Unwrap(mLeaderBoardScroll);
+        if (scroll.IsMarginInView(/*top=*/true)) {
             LoadAdditionalRank(/*top=*/true);
-        } else if (mLeaderBoardScroll->IsMarginInView(/*top=*/false)) {
+        } else if (scroll.IsMarginInView(/*top=*/false)) {
             LoadAdditionalRank(/*top=*/false);
         }
     }
@@ -168,11 +171,11 @@ void VorRankingModeUI::AddAdditionalRanks(const LeaderBoardData& data, bool top)
         if (data.Difficulty == mSelectedDifficulty && mLeaderBoardScroll) RefreshLeaderBoard();
         return;
     }
-    if (added.empty()) return mLeaderBoardScroll->ShowLoadingMargin(/*hideTop=*/top, /*hideBottom=*/!top);
+    if (added.empty()) return Unwrap(mLeaderBoardScroll).ShowLoadingMargin(/*hideTop=*/top, /*hideBottom=*/!top);
     if (top) std::ranges::reverse(added);
     for (const SortedEntry& entry : added)
         AttachRow(entry, top);
-    mLeaderBoardScroll->ShowLoadingMargin(BeginsAtTheTop(rows), /*hideBottom=*/false);
+    Unwrap(mLeaderBoardScroll).ShowLoadingMargin(BeginsAtTheTop(rows), /*hideBottom=*/false);
 }
 
 void VorRankingModeUI::SetRankItem(const ObjectRef& row, const std::string& accountId, int rank, const RankItem& item) {

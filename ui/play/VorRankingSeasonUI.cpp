@@ -2,6 +2,7 @@
 
 #include "app/VorString.h"
 #include "app/model/VorGameDataExtention.h"
+#include "foundation/KOptional.h"
 #include "foundation/KUtil.h"
 #include "presentation/VorAssets.h"
 #include "presentation/viewer/VorModelViewer.h"
@@ -50,7 +51,7 @@ void VorRankingSeasonUI::OnStart() {
 void VorRankingSeasonUI::OnDifficultyButton(int change) {
     Vor::Assets->UISound1.Play();
     mSelectedDifficulty = Ranking::GetPrevNext(mSelectedDifficulty, change);
-    mDifficultyStrip->Show(mSelectedDifficulty);
+    Unwrap(mDifficultyStrip).Show(mSelectedDifficulty);
     ShowSelectedSeasonRankers();
 }
 

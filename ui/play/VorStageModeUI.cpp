@@ -3,6 +3,7 @@
 #include "app/model/VorAccount.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "foundation/KMath.h"
+#include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "ui/guide/VorUserGuide.h"
@@ -45,7 +46,8 @@ void VorStageModeUI::OnStart() {
 void VorStageModeUI::OnEnable() {
     if (!mStageList) return;
     mSightVisible = false;
-    mPages->SetScrollView(mPages->CurrentView());
+    PageSlider& pages = Unwrap(mPages);
+    pages.SetScrollView(pages.CurrentView());
 }
 
 int VorStageModeUI::GetHighestPanelDepth() const {
@@ -75,7 +77,7 @@ void VorStageModeUI::ShowCleared(const ObjectRef& item, int stageId) {
         item->Find(fmt::format("Grade/Grade_{0:02}", mark))->SetActive(record.GetGrade() >= mark);
     SetLabel(item, "Point_Num", KExtenstion::ToCommaString(record.Point));
     ButtonAction(item, "Background", Bind(this, &VorStageModeUI::OnStageClick, stageId));
-    mPages->LetDragsPage(item, "Background");
+    Unwrap(mPages).LetDragsPage(item, "Background");
 }
 
 void VorStageModeUI::ShowRecommended(const ObjectRef& item, int stageId) {
@@ -94,7 +96,7 @@ void VorStageModeUI::OnStageClick(int stageId) {
 }
 
 void VorStageModeUI::UpdateSight() {
-    if (mPages->CurrentView() != mDefaultView) {
+    if (Unwrap(mPages).CurrentView() != mDefaultView) {
         mSightTm->SetLocalScale(Vec3(1));
         mSightPanel->Alpha = 0;
         mSightVisible = false;
