@@ -10,11 +10,13 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Runs a program of the game without a window and under the given settings of the environment, and gathers what it
-/// says until it ends or says `last`.
+/// says until it ends, with a last line "exit N", or until it says `last`. Then it is ended: the shell makes way for
+/// it, so that it goes with the shell.
 std::vector<std::string> Says(const std::string& environment, const std::vector<std::string>& arguments,
                               std::string_view last = {}) {
-    std::vector<std::string> command = {"sh", "-c",
-                                        environment + R"( SDL_VIDEODRIVER=offscreen "$@" 2>&1; echo "exit $?")", "sh"};
+    const std::string run = last.empty() ? R"("$@" 2>&1; echo "exit $?")" : R"(exec "$@" 2>&1)";
+    std::vector<std::string> command = {"sh", "-c", "export " + environment + " SDL_VIDEODRIVER=offscreen; " + run,
+                                        "sh"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     Flint::ChildProcess program(command);
     std::vector<std::string> lines;
