@@ -7,6 +7,8 @@
 #include "engine/host/ChildProcess.h"
 #include "foundation/sheets/ObjectMapper.h"
 #include "server/Datasheet.h"
+#include "server/GameServer.h"
+#include "server/Store.h"
 #include "stage/VorStage.h"
 #include "tests/journeys/ModeJourney.h"
 #include "tests/support/FakeWebServer.h"
@@ -248,6 +250,20 @@ TEST_F(DevPanel, CarriesOutItsCommands) {
     Run("RushMode", {"기갑 부대", "Hard"});
     game->Until("the rush", [] { return bool(Vor::Stage); });
     EXPECT_EQ(Vor::Stage->StageId().Pack(), StageId::RushPackId(4, StageDifficulty::Hard));
+}
+
+TEST_F(DevPanel, TurnsToTheDevelopersServerAndLogsInThere) {
+    const TemporaryFolder folder;
+    std::optional<Server::GameServer> devServer;
+    try {
+        devServer.emplace(Server::ServerOptions{.Database = folder.Path() / "dev.db", .Port = 5679});
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "the developers' port is taken: " << error.what();
+    }
+    LaunchAsDeveloper();
+    Run("ReconnectToDevServer");
+    game->Until("the login there", [&] { return Status() == "Connected"; });
+    EXPECT_TRUE(Server::Store(folder.Path() / "dev.db").FindPlayer(Vor::Account->Id));
 }
 
 TEST_F(DevPanel, EndsTheSeasonAndOffersTheDailyRewardAgainAtTheNextLogin) {
