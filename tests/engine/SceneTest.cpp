@@ -173,10 +173,10 @@ TEST_F(Lifetimes, ARoutineEndsSilentlyWithItsOwnerAlsoFromInside) {
 TEST(Transforms, FollowTheLeftHandedConventions) {
     ExpectNear(Euler(0, 90, 0) * Axis::Forward, Axis::Right);
     ExpectNear(Euler(90, 90, 90) * Axis::Right, Axis::Right);
-    for (const Vec3 angles : {Vec3(20, 300, 45), Vec3(350, 10, 0), Vec3(90, 30, 0)}) {
+    for (const Vec3& angles : {Vec3(20, 300, 45), Vec3(350, 10, 0), Vec3(90, 30, 0)}) {
         ExpectNear(EulerAngles(Euler(angles)), angles);
     }
-    for (const Vec3 forward : {Vec3(1, 2, 3), Axis::Up, -Axis::Forward}) {
+    for (const Vec3& forward : {Vec3(1, 2, 3), Axis::Up, -Axis::Forward}) {
         ExpectNear(LookRotation(forward) * Axis::Forward, Normalized(forward));
         ExpectNear(FromToRotation(Axis::Forward, forward) * Axis::Forward, Normalized(forward));
     }

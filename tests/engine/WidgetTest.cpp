@@ -204,7 +204,7 @@ TEST_F(Widgets, ASpriteFillsAlongASideOrRoundItsCentre) {
         sprite->Fill = fill;
         Draw();
         std::string seen;
-        for (const Vec2 quarter : {Vec2(50, 50), Vec2(50, -50), Vec2(-50, -50), Vec2(-50, 50)})
+        for (const Vec2& quarter : {Vec2(50, 50), Vec2(50, -50), Vec2(-50, -50), Vec2(-50, 50)})
             seen += PixelAt(quarter.x, quarter.y) == White ? '#' : '.';
         EXPECT_EQ(seen, expected);
     }

@@ -95,7 +95,7 @@ TEST_F(Shopping, TheGuidePointsAtTheFirstAbilityAndItsButton) {
     VorUpgradeUI::SetNeedGuide();
     Press("MainUI/Anchor_Left/Upgrade");
     EXPECT_FALSE(game->Active("Upgrade/Button_Ability/Upgrade"));
-    for (const Vec2 highlight : {Vec2(210, 960 - 360 + 133), Vec2(640, 80)}) {
+    for (const Vec2& highlight : {Vec2(210, 960 - 360 + 133), Vec2(640, 80)}) {
         game->Wait(1.5f);
         game->TapAt(highlight);
     }

@@ -64,7 +64,7 @@ TEST_F(Scarf, HangsOverTheBodyToTheGroundAndNeverStretches) {
     const std::vector<Vec3> points = scarf->GetPositions();
     EXPECT_EQ(points.front(), Vec3(0, 0.6f, 0));
     EXPECT_NEAR(points.back().y, 0, 1e-3);
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         EXPECT_GE(point.y, 0);
         EXPECT_GE(glm::distance(point, Vec3(-0.05f, 0.3f, 0)), 0.199f);
     }
