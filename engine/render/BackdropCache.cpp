@@ -80,4 +80,10 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     mTaken = true;
 }
 
+void BackdropCache::Forget() {
+    mSnapshot.reset();
+    mItems.clear();
+    mTaken = false;
+}
+
 } // namespace Flint

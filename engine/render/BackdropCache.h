@@ -30,6 +30,8 @@ public:
 
     /// Fills the viewport in force with the background colour and `calls`. The target must have a depth buffer.
     void Draw(const Setting& setting, std::span<const DrawCall> calls);
+    /// Lets go of the picture, for a camera that has no backdrop to show for now.
+    void Forget();
 
 private:
     class Snapshot;

@@ -28,6 +28,8 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     RenderSystem::Get().Cameras.Remove(*this);
+    // A screen's picture and depth are several megabytes, and an idle camera may wait long to be shown again.
+    mBackdrop.Forget();
 }
 
 Vec2 Camera::TargetSize() const {
@@ -117,8 +119,10 @@ void Camera::DrawScene() {
     const std::vector<DrawCall> backdrop = mayCover ? draws.TakeBackdrop() : std::vector<DrawCall>();
     if (!backdrop.empty())
         mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), pixels, TargetSize(), background, lighting}, backdrop);
-    else if (Clear == CameraClear::Color)
-        Graphics::Clear(background);
+    else {
+        mBackdrop.Forget();
+        if (Clear == CameraClear::Color) Graphics::Clear(background);
+    }
     draws.Draw(/*staleDepth=*/Clear == CameraClear::Depth);
 }
 

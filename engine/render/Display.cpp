@@ -61,6 +61,14 @@ void Finish() {
 }
 
 void Flush() {
+    // The frame before this one must be done before this one is handed over, or without a window's swap to hold the
+    // game back the driver would queue frame after frame, each with its own memory.
+    static GLsync lastFrame = nullptr;
+    if (lastFrame && glIsSync(lastFrame)) {
+        glClientWaitSync(lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(lastFrame);
+    }
+    lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
 

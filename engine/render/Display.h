@@ -22,7 +22,7 @@ void DrawFrame();
 void Present(const Rect& pixels);
 /// Waits until all drawing is done, for those who time it.
 void Finish();
-/// Hands what was drawn to the driver without waiting for it.
+/// Hands what was drawn to the driver, waiting only for the frame before to be done.
 void Flush();
 
 /// The last frame, opaque.

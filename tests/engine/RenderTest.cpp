@@ -236,6 +236,34 @@ TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
     }
 }
 
+TEST_F(Drawing, ACameraGivesBackItsBackdropCopyWhenItHasNoBackdropToShow) {
+    const int before = Graphics::Stats().LiveGlObjects;
+    const Ref<MeshRenderer> wall = AddSquare(Red);
+    wall->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+    // The copy is taken in the second still frame and shown from the third.
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            PixelAt(0, 0);
+    };
+    settle();
+    const int kept = Graphics::Stats().LiveGlObjects;
+
+    const std::pair<Action, Action> leaves[] = {
+        {[&] { wall->Object().SetActive(false); }, [&] { wall->Object().SetActive(true); }},
+        {[&] { mCamera->SetEnabled(false); }, [&] { mCamera->SetEnabled(true); }},
+    };
+    for (const auto& [leave, comeBack] : leaves) {
+        leave();
+        settle();
+        EXPECT_LT(Graphics::Stats().LiveGlObjects, kept);
+        comeBack();
+        settle();
+        EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+        EXPECT_EQ(Graphics::Stats().LiveGlObjects, kept);
+    }
+    EXPECT_GT(kept, before);
+}
+
 TEST_F(Drawing, ACommandBufferDrawsItsLivingRenderersIntoTheViewportInForce) {
     const Ref<MeshRenderer> doomed = AddSquare(Red, {}, 2);
     CommandBuffer commands;
