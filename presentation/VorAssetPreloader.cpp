@@ -4,22 +4,47 @@
 #include "app/dev/VorDebug.h"
 #include "combat/enemies/VorEnemy.h"
 #include "engine/core/Content.h"
+#include "engine/core/Xml.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "presentation/VorAssets.h"
+
+#include <set>
 
 namespace Vorlane {
 namespace {
 
+using MaterialAndPicture = std::pair<std::string, std::string>;
+
+/// Each particle system below the element, with the picture that it lays over its material, so that the first burst of
+/// an effect finds the driver ready for its vertices and its kind of texture. A pair is rehearsed once.
+void RehearseParticles(const XmlElement& element, std::set<MaterialAndPicture>& rehearsed) {
+    if (element.Name() == "ParticleSystem" && element.Has("Materials")) {
+        auto [pair, isNew] =
+            rehearsed.emplace(element.Get<std::string>("Materials"), element.Get<std::string>("Picture", ""));
+        if (isNew) {
+            const std::shared_ptr<Material> look = Material::Load(pair->first)->Copy();
+            if (!pair->second.empty()) look->SetTexture(Property::MainTexture, Texture::Load(pair->second));
+            RenderSystem::Get().Rehearsal.Add(look, Rehearsal::Layout::Particles);
+        }
+    }
+    for (const XmlElement& child : element.Children())
+        RehearseParticles(child, rehearsed);
+}
+
 void RehearseMaterials() {
     Rehearsal& rehearsal = RenderSystem::Get().Rehearsal;
     for (const char* onFigures : {"LitFading", "Scenery/Silhouette"})
-        rehearsal.Add(Material::Load(onFigures), /*skinned=*/true);
+        rehearsal.Add(Material::Load(onFigures), Rehearsal::Layout::SkinnedModel);
     for (const std::filesystem::path file : Content::List("materials"))
         rehearsal.Add(Material::Load(file.lexically_relative("materials").replace_extension().string()));
 
     const std::shared_ptr<Material> wave = Material::Load("BulletTime")->Copy();
     wave->SetKeyword("BULLET_WAVE", true);
     rehearsal.Add(wave);
+    std::set<MaterialAndPicture> rehearsed;
+    for (const std::string& file : Content::List("templates"))
+        RehearseParticles(XmlElement::Load(file), rehearsed);
 }
 
 } // namespace

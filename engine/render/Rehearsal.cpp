@@ -7,27 +7,29 @@
 namespace Flint {
 namespace {
 
-/// A triangle without an area, with the arrays that models have.
-Mesh Speck(bool skinned) {
+/// A triangle without an area, with the arrays that meshes of that layout have.
+Mesh Speck(Rehearsal::Layout layout) {
     MeshData data{.Indices = {0, 1, 2}};
-    [](auto&... arrays) { (arrays.resize(3), ...); }(data.Positions, data.Normals, data.UVs, data.Colors, data.Extras);
-    if (skinned) data.Weights.resize(3);
+    const auto resize = [](auto&... arrays) { (arrays.resize(3), ...); };
+    resize(data.Positions, data.UVs, data.Colors);
+    if (layout != Rehearsal::Layout::Particles) resize(data.Normals, data.Extras);
+    if (layout == Rehearsal::Layout::SkinnedModel) resize(data.Weights);
     return Mesh(std::move(data));
 }
 
 } // namespace
 
-void Rehearsal::Add(std::shared_ptr<Material> material, bool skinned) {
-    mEntries.push_back({std::move(material), skinned});
+void Rehearsal::Add(std::shared_ptr<Material> material, Layout layout) {
+    mEntries.push_back({std::move(material), layout});
 }
 
 void Rehearsal::DrawNext() {
     if (mEntries.empty()) return;
-    const auto [look, skinned] = std::move(mEntries.front());
+    const auto [look, layout] = std::move(mEntries.front());
     mEntries.pop_front();
 
-    const Mesh speck = Speck(skinned);
-    const std::vector<Mat4> bones(skinned ? 1 : 0);
+    const Mesh speck = Speck(layout);
+    const std::vector<Mat4> bones(layout == Layout::SkinnedModel ? 1 : 0);
     const DrawCall call{.Geometry = &speck, .Look = look.get(), .Bones = bones};
     // A driver may compile once for each kind of target. What needs no depth is also drawn into plain textures.
     if (look->Depth == DepthMode::Off) {

@@ -6,17 +6,22 @@
 
 namespace Flint {
 
-/// Drivers compile a shader at its first draw, which can hold a frame up for tenths of a second. A rehearsal makes
-/// those draws ahead of time, unseen, one in each frame. The render system owns it.
+/// Drivers compile a shader at its first draw, which can hold a frame up for tenths of a second, and a software driver
+/// compiles it again for each vertex layout and kind of texture that it meets. A rehearsal makes those draws ahead of
+/// time, unseen, one in each frame, in the layout of the meshes that will really show the material. The render system
+/// owns it.
 class Rehearsal {
 public:
-    void Add(std::shared_ptr<Material> material, bool skinned = false);
+    /// The arrays of the meshes that a material will be drawn on.
+    enum class Layout { Model, SkinnedModel, Particles };
+
+    void Add(std::shared_ptr<Material> material, Layout layout = Layout::Model);
     void DrawNext();
 
 private:
     struct Entry {
         std::shared_ptr<Material> Look;
-        bool Skinned = false;
+        Layout Arrays = Layout::Model;
     };
 
     std::deque<Entry> mEntries;
