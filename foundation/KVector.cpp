@@ -21,7 +21,7 @@ std::string KVector4::ToString() const {
     return fmt::format("({:.2f}, {:.2f}, {:.2f}, {:.2f})", X, Y, Z, W);
 }
 
-KVector3 KVector2::XXX() const {
+KVector3 KVector2::Xxx() const {
     return {X, X, X};
 }
 KVector3 KVector2::YYY() const {

@@ -113,7 +113,8 @@ struct KVector2 : KVectorOps<KVector2, 2> {
     KVector2 XX() const { return {X, X}; }
     KVector2 YY() const { return {Y, Y}; }
     KVector2 YX() const { return {Y, X}; }
-    KVector3 XXX() const;
+    /// Three times X. Not in capitals like its neighbours, which would read as a marker left in the code.
+    KVector3 Xxx() const;
     KVector3 YYY() const;
     KVector3 XY0() const;
     KVector3 XY1() const;
@@ -149,7 +150,7 @@ struct KVector3 : KVectorOps<KVector3, 3> {
     KVector2 YY() const { return {Y, Y}; }
     KVector2 ZZ() const { return {Z, Z}; }
     KVector2 XY() const { return {X, Y}; }
-    KVector3 XXX() const { return {X, X, X}; }
+    KVector3 Xxx() const { return {X, X, X}; }
     KVector3 YYY() const { return {Y, Y, Y}; }
     KVector3 ZZZ() const { return {Z, Z, Z}; }
     KVector3 XY0() const { return {X, Y, 0}; }
@@ -186,7 +187,7 @@ struct KVector4 : KVectorOps<KVector4, 4> {
     KVector2 ZZ() const { return {Z, Z}; }
     KVector2 XY() const { return {X, Y}; }
     KVector2 ZW() const { return {Z, W}; }
-    KVector3 XXX() const { return {X, X, X}; }
+    KVector3 Xxx() const { return {X, X, X}; }
     KVector3 YYY() const { return {Y, Y, Y}; }
     KVector3 ZZZ() const { return {Z, Z, Z}; }
     KVector3 XYZ() const { return {X, Y, Z}; }

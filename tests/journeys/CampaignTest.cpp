@@ -131,27 +131,23 @@ private:
 
     /// The way the upgrade screen asks, without its buttons.
     bool Buy(const Offer& offer) {
+        return offer.Packet == "BuyAdvance" ? Send<S_BuyAdvance>(offer.Packet, C_BuyAdvance{offer.Id})
+                                            : Send<S_BuyGun>(offer.Packet, C_BuyGun{offer.Id});
+    }
+
+    /// Whether the server agreed; its account is taken on.
+    template <class Reply, class Request>
+    bool Send(const std::string& packet, const Request& request) {
         const auto answer = std::make_shared<std::optional<bool>>();
-        const auto onError = [answer](int) { *answer = false; };
-        if (offer.Packet == "BuyAdvance") {
-            Vor::ServerComm->Send<S_BuyAdvance>(
-                offer.Packet, C_BuyAdvance{offer.Id},
-                [answer](S_BuyAdvance& reply) {
-                    VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
-                    *answer = true;
-                },
-                onError);
-        } else {
-            Vor::ServerComm->Send<S_BuyGun>(
-                offer.Packet, C_BuyGun{offer.Id},
-                [answer](S_BuyGun& reply) {
-                    VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
-                    *answer = true;
-                },
-                onError);
-        }
+        Vor::ServerComm->Send<Reply>(
+            packet, request,
+            [answer](Reply& reply) {
+                VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
+                *answer = true;
+            },
+            [answer](int) { *answer = false; });
         game->Until("the purchase", [&] { return answer->has_value(); });
-        return **answer;
+        return answer->value_or(false);
     }
 
     static std::string StrongestGun() {
