@@ -32,6 +32,11 @@ void VorBulletTimePP::SetEnable(bool value) {
     Object().SetActive(value);
     for (const Ref<Camera>& camera : mRenderCameras)
         camera->Target = value ? mSourceTexture : nullptr;
+    // Slow motion is rare, and its pictures are several megabytes.
+    if (!value) {
+        mPrevScene->Release();
+        mDestTexture->Release();
+    }
 }
 
 void VorBulletTimePP::SetCinemaCamera(Camera& cam) const {

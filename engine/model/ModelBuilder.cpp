@@ -304,7 +304,10 @@ ModelSource ModelBuilder::Finished() {
         }
         for (const int bone : layer.bones)
             mesh.BindPoses.push_back(bone == ModelSource::NoBone ? Mat4() : glm::inverse(mBoneToModel[bone]));
-        layer.mesh = std::make_shared<Mesh>(std::move(mesh));
+        mesh.ShrinkToFit();
+        // A skinned layer's arrays are read again when its pose is baked into a mesh of its own.
+        layer.mesh = std::make_shared<Mesh>(std::move(mesh),
+                                            layer.bones.empty() ? Mesh::Keeping::CardOnly : Mesh::Keeping::Arrays);
 
         if (!layer.material->GetTexture(Property::MainTexture)) {
             std::shared_ptr<Material>& copy = withPalette[layer.material];

@@ -180,7 +180,7 @@ void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting)
 }
 
 void Draw(const DrawCall& call) {
-    if (call.Geometry->Data().Indices.empty()) return;
+    if (call.Geometry->IndexCount() == 0) return;
     BindTarget();
     const GlProgram& program = call.Look->Program(!call.Bones.empty());
     program.Use();

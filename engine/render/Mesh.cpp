@@ -50,19 +50,16 @@ private:
     GLsizei mStride = 0;
 };
 
-/// The values of absent arrays belong to the context, and a draw that has the array may spoil them.
-void SetDefaults(const MeshData& data) {
-    if (data.Normals.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Normal), 0, 0, -1, 0);
-    if (data.UVs.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::UV), 0, 0, 0, 0);
-    if (data.Colors.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Color), 1, 1, 1, 1);
-    if (data.Extras.empty()) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Extra), 0, 1, 0, 0);
-}
-
 } // namespace
 
 void MeshData::Clear() {
     [](auto&... arrays) { (arrays.clear(), ...); }(Positions, Normals, UVs, Colors, Extras, Weights, Indices, SubMeshes,
                                                    BindPoses);
+}
+
+void MeshData::ShrinkToFit() {
+    [](auto&... arrays) { (arrays.shrink_to_fit(), ...); }(Positions, Normals, UVs, Colors, Extras, Weights, Indices,
+                                                           SubMeshes, BindPoses);
 }
 
 void MeshData::AddQuadIndices(uint32_t first) {
@@ -78,7 +75,15 @@ const std::shared_ptr<Mesh>& Mesh::Quad() {
     return quad;
 }
 
+Mesh::Mesh(MeshData data, Keeping keeping) : mData(std::move(data)), mKeeping(keeping) {}
+
+const MeshData& Mesh::Data() const {
+    ThrowIfReleased();
+    return mData;
+}
+
 MeshData& Mesh::Edit() {
+    ThrowIfReleased();
     mVersion = {};
     mBounds.reset();
     mUploaded = false;
@@ -87,6 +92,14 @@ MeshData& Mesh::Edit() {
 
 int Mesh::SubMeshCount() const {
     return std::max(1, static_cast<int>(mData.SubMeshes.size()));
+}
+
+size_t Mesh::IndexCount() const {
+    return mUploaded ? mLayout.IndexCount : mData.Indices.size();
+}
+
+void Mesh::ThrowIfReleased() const {
+    if (mReleased) throw std::logic_error("this mesh's arrays are only on the graphics card");
 }
 
 const Bounds& Mesh::LocalBounds() const {
@@ -124,15 +137,35 @@ void Mesh::Upload() const {
     writer.Write(mData.Extras).As(VertexAttribute::Extra, 4, GL_FLOAT);
     writer.Write(mData.Weights).As(VertexAttribute::Bones, 2, GL_UNSIGNED_BYTE);
     writer.As(VertexAttribute::BoneBlend, 1, GL_FLOAT, offsetof(BoneWeight, Blend));
+    mLayout = {.IndexCount = mData.Indices.size(),
+               .Normals = !mData.Normals.empty(),
+               .UVs = !mData.UVs.empty(),
+               .Colors = !mData.Colors.empty(),
+               .Extras = !mData.Extras.empty()};
     mUploaded = true;
+
+    if (mKeeping == Keeping::CardOnly) {
+        LocalBounds();
+        // The sub-meshes are a few numbers, and every draw needs them.
+        mData = MeshData{.SubMeshes = std::move(mData.SubMeshes)};
+        mReleased = true;
+    }
+}
+
+/// The values of absent arrays belong to the context, and a draw that has the array may spoil them.
+void Mesh::SetDefaults() const {
+    if (!mLayout.Normals) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Normal), 0, 0, -1, 0);
+    if (!mLayout.UVs) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::UV), 0, 0, 0, 0);
+    if (!mLayout.Colors) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Color), 1, 1, 1, 1);
+    if (!mLayout.Extras) glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Extra), 0, 1, 0, 0);
 }
 
 int Mesh::DrawSubMesh(int index) const {
-    const SubMesh range =
-        mData.SubMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(mData.Indices.size())} : mData.SubMeshes.at(index);
     if (!mUploaded) Upload();
+    const SubMesh range =
+        mData.SubMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(mLayout.IndexCount)} : mData.SubMeshes.at(index);
     glBindVertexArray(mVertexArray.Name());
-    SetDefaults(mData);
+    SetDefaults();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.FirstIndex * sizeof(uint32_t)));
     return static_cast<int>(range.IndexCount / 3);

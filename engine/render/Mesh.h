@@ -45,6 +45,8 @@ struct MeshData {
 
     /// Empties every array and keeps its memory.
     void Clear();
+    /// Gives back the memory that the arrays hold beyond their length, once a mesh is built.
+    void ShrinkToFit();
     /// The two triangles of the four vertices from `first` on, which go round clockwise.
     void AddQuadIndices(uint32_t first);
 };
@@ -55,18 +57,28 @@ class Mesh {
 public:
     static constexpr size_t MaxBones = 64;
 
+    /// What becomes of the arrays once they are on the graphics card.
+    enum class Keeping : uint8_t {
+        /// They stay, to be read or changed.
+        Arrays,
+        /// They go, for a mesh that is only ever drawn: nothing may read or change them after its first draw.
+        CardOnly,
+    };
+
     Mesh() = default;
-    explicit Mesh(MeshData data) : mData(std::move(data)) {}
+    explicit Mesh(MeshData data, Keeping keeping = Keeping::Arrays);
 
     /// A unit square about the origin of the x-y plane, facing -z.
     static const std::shared_ptr<Mesh>& Quad();
 
-    const MeshData& Data() const { return mData; }
-    /// The arrays, to be changed before the next draw.
+    /// Throws for a card-only mesh that has been drawn.
+    const MeshData& Data() const;
+    /// The arrays, to be changed before the next draw. Throws for a card-only mesh that has been drawn.
     MeshData& Edit();
     Stamp Version() const { return mVersion; }
 
     int SubMeshCount() const;
+    size_t IndexCount() const;
     /// The box around the positions.
     const Bounds& LocalBounds() const;
 
@@ -74,12 +86,26 @@ public:
     int DrawSubMesh(int index) const;
 
 private:
-    void Upload() const;
+    /// Which arrays a draw finds on the card, once the arrays themselves may be gone.
+    struct Layout {
+        size_t IndexCount = 0;
+        bool Normals = false;
+        bool UVs = false;
+        bool Colors = false;
+        bool Extras = false;
+    };
 
-    MeshData mData;
+    void Upload() const;
+    void ThrowIfReleased() const;
+    void SetDefaults() const;
+
+    mutable MeshData mData;
+    Keeping mKeeping = Keeping::Arrays;
     Stamp mVersion;
     mutable std::optional<Bounds> mBounds;
+    mutable Layout mLayout;
     mutable bool mUploaded = false;
+    mutable bool mReleased = false;
     mutable GlObject mVertexArray;
     mutable GlObject mVertexBuffer;
     mutable GlObject mIndexBuffer;

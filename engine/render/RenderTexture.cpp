@@ -104,6 +104,15 @@ void RenderTexture::DiscardContents(bool color, bool depth) {
     glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLsizei>(attachments.size()), attachments.data());
 }
 
+void RenderTexture::Release() {
+    mSampledFramebuffer = {};
+    mSamples = {};
+    mFramebuffer = {};
+    mDepth = {};
+    mTexture = {};
+    mResolved = true;
+}
+
 Image RenderTexture::ReadPixels() {
     Image image(Width(), Height());
     BindForReading();

@@ -21,6 +21,8 @@ public:
 
     /// Says that what the texture holds is not needed again, which saves some cards from keeping it.
     void DiscardContents(bool color = true, bool depth = true);
+    /// Gives back the texture's memory until it is next used, when it starts transparent black again.
+    void Release();
     Image ReadPixels();
 
     void Bind() override;

@@ -34,6 +34,11 @@ protected:
 
     /// Makes the texture object, without contents, and leaves it bound. The format is the driver's number for it.
     GlObject Allocate(TextureFilter filter, TextureWrap wrap, unsigned format) const;
+    /// For a texture that grows: the size that the next `Allocate` makes.
+    void Resize(int width, int height) {
+        mWidth = width;
+        mHeight = height;
+    }
 
 private:
     int mWidth;

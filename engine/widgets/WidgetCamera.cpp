@@ -30,7 +30,17 @@ Vec2 WidgetCamera::ToScreen(Vec2 world) const {
 }
 
 void WidgetCamera::OnPreRender() {
-    Atlas::Shared().Trim();
+    Atlas& atlas = Atlas::Shared();
+    atlas.Trim();
+    // A page that grows to take a new picture moves the texture coordinates of the batches built before it.
+    for (int generation = -1; generation != atlas.Generation();) {
+        generation = atlas.Generation();
+        ForgetSortOrders();
+        BuildBatches();
+    }
+}
+
+void WidgetCamera::BuildBatches() {
     const Vec3 pixelOrigin(ToWorld({}), Root().Position().z);
     size_t used = 0;
     std::vector<WidgetOrder::Entry> run;
@@ -58,6 +68,10 @@ void WidgetCamera::OnPreRender() {
 }
 
 void WidgetCamera::OnPostRender() {
+    ForgetSortOrders();
+}
+
+void WidgetCamera::ForgetSortOrders() {
     for (const Ref<Renderer>& renderer : std::exchange(mSorted, {})) {
         if (renderer) renderer->SortOrder.reset();
     }

@@ -27,6 +27,8 @@ protected:
     void OnPostRender() override;
 
 private:
+    void BuildBatches();
+    void ForgetSortOrders();
     WidgetBatch& Batch(size_t index);
 
     std::vector<Ref<WidgetBatch>> mBatches;

@@ -158,6 +158,27 @@ TEST_F(Drawing, ShowsMeshesAndTexturesAsTheyAreRewritten) {
     EXPECT_THAT(PixelAt(12, 4), Shows(Green));
 }
 
+TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
+    const Ref<MeshRenderer> square = AddSquare(Color::White());
+    MeshData data = Mesh::Quad()->Data();
+    data.Colors.assign(data.Positions.size(), Color32::From(Red));
+    square->SharedMesh = std::make_shared<Mesh>(std::move(data), Mesh::Keeping::CardOnly);
+    const Bounds bounds = square->SharedMesh->LocalBounds();
+    EXPECT_EQ(square->SharedMesh->Data().Indices.size(), 6u);
+
+    // A neighbour without colours must not take this one's.
+    AddSquare(Blue, {20, 0, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+        EXPECT_THAT(PixelAt(20, 0), Shows(Blue));
+    }
+    EXPECT_EQ(Graphics::Stats().Triangles, 4);
+    EXPECT_EQ(square->SharedMesh->LocalBounds().center, bounds.center);
+    EXPECT_EQ(square->SharedMesh->IndexCount(), 6u);
+    EXPECT_THROW(square->SharedMesh->Data(), std::logic_error);
+    EXPECT_THROW(square->SharedMesh->Edit(), std::logic_error);
+}
+
 TEST_F(Drawing, SplitViewportsKeepToTheirOwnHalfAndLayers) {
     const Ref<Camera> right = AddCamera();
     mCamera->Viewport = {0, 0, 0.5f, 1};
@@ -262,6 +283,22 @@ TEST_F(Drawing, ACameraGivesBackItsBackdropCopyWhenItHasNoBackdropToShow) {
         EXPECT_EQ(Graphics::Stats().LiveGlObjects, kept);
     }
     EXPECT_GT(kept, before);
+}
+
+TEST_F(Drawing, AReleasedRenderTextureGivesBackItsObjectsAndStartsClearAgain) {
+    const int before = Graphics::Stats().LiveGlObjects;
+    const auto target =
+        std::make_shared<RenderTexture>(8, 8, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    for (int round = 0; round < 2; ++round) {
+        Graphics::SetTarget(target);
+        Graphics::Clear(Red);
+        EXPECT_GT(Graphics::Stats().LiveGlObjects, before);
+        EXPECT_EQ(target->ReadPixels().At(4, 4), Color32::From(Red));
+        target->Release();
+        EXPECT_EQ(Graphics::Stats().LiveGlObjects, before);
+        EXPECT_EQ(target->ReadPixels().At(4, 4), Color32());
+        target->Release();
+    }
 }
 
 TEST_F(Drawing, ACommandBufferDrawsItsLivingRenderersIntoTheViewportInForce) {

@@ -233,6 +233,28 @@ TEST_F(Widgets, APanelIsOneDrawAndIsRebuiltOnlyWhenItChanged) {
     EXPECT_EQ(WidgetCamera::Current()->RebuiltBatches(), 1);
 }
 
+TEST_F(Widgets, AnAtlasPageGrowsWithoutLosingOrMovingWhatItHolds) {
+    // The square is packed and batched before the sheet, which is drawn whole and takes more rows than a page starts
+    // with.
+    Show(R"(<object name="First" at="-500 0"><Panel/><Sprite Name="Fill" Size="100" Tint="#FF0000"/></object>
+            <object name="Sheet" at="150 0"><Sprite Name="Background_Character_Icon_Green" Size="900 650"/></object>)");
+    Draw();
+    EXPECT_EQ(PixelAt(-500, 0), Red);
+    const Color32 sheet = PixelAt(150, 0);
+    EXPECT_NE(sheet, Black);
+
+    // The second square is only on the graphics card by the time that the page grows again.
+    const Ref<SceneObject> second = mRoot->Find("First")->Clone(mRoot);
+    second->SetLocalPosition({-500, 200, 0});
+    second->Get<Sprite>()->Size = Vec2(120);
+    Draw();
+    mRoot->Find<Sprite>("Sheet")->Size = {900, 700};
+    Draw();
+    EXPECT_EQ(PixelAt(-500, 200), Red);
+    EXPECT_EQ(PixelAt(-500, 0), Red);
+    EXPECT_EQ(PixelAt(150, 0), sheet);
+}
+
 TEST_F(Widgets, AnchorsKeepTheirDistanceFromTheEdge) {
     Screen::Set(1024, 768);
     Show(R"(<object name="A" at="-600 300"><Anchor To="TopLeft"/></object>)");

@@ -7,18 +7,28 @@
 namespace Flint {
 
 /// A page that keeps no copy of its pixels, which would double what the atlas costs: a picture waits in memory only
-/// until the page is next drawn, and then goes to the graphics card on its own.
+/// until the page is next drawn, and then goes to the graphics card on its own. The texture starts with a few rows
+/// and doubles as shelves rise, moving what it holds into the larger one.
 class AtlasPage final : public Texture {
 public:
-    AtlasPage() : Texture(Atlas::PageSize, Atlas::PageSize) {}
+    static constexpr int FirstRows = 256;
+
+    AtlasPage() : Texture(Atlas::PageSize, FirstRows) {}
 
     void Paste(Image picture, int x, int y) { mWaiting.push_back({std::move(picture), x, y}); }
 
+    /// Makes room for the rows below `top`, and says whether that changed the page's height.
+    bool Reach(int top) {
+        if (top <= Height()) return false;
+        int rows = Height();
+        while (rows < top)
+            rows *= 2;
+        Resize(Width(), std::min(rows, Atlas::PageSize));
+        return true;
+    }
+
     void Bind() override {
-        if (!mTexture) {
-            mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8);
-            Clear();
-        }
+        if (mRows != Height()) Grow();
         glBindTexture(GL_TEXTURE_2D, mTexture.Name());
         for (const auto& [picture, x, y] : std::exchange(mWaiting, {}))
             glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -32,17 +42,38 @@ private:
         int Y = 0;
     };
 
+    void Grow() {
+        GlObject smaller = std::exchange(mTexture, Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8));
+        if (smaller) CopyRows(smaller);
+        ClearFrom(mRows);
+        mRows = Height();
+    }
+
+    /// Copies the rows of the smaller texture into the bound one, through a framebuffer of its own so that the
+    /// target of the draw in progress stays as it is.
+    void CopyRows(const GlObject& smaller) const {
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        const GlObject framebuffer(GlObject::Kind::Framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller.Name(), 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width(), mRows);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+    }
+
     /// A new texture's contents are undefined, and the margins between pictures must stay clear.
-    void Clear() const {
+    void ClearFrom(int row) const {
         constexpr int Strip = 64;
         const std::vector<Color32> clear(static_cast<size_t>(Width()) * Strip);
-        for (int y = 0; y < Height(); y += Strip)
+        for (int y = row; y < Height(); y += Strip)
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width(), std::min(Strip, Height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
                             clear.data());
     }
 
     std::vector<Waiting> mWaiting;
     GlObject mTexture;
+    /// The rows of the texture on the graphics card, which lags behind the page's height until the next draw.
+    int mRows = 0;
 };
 
 namespace {
@@ -58,6 +89,11 @@ void Premultiply(Image& image) {
 }
 
 } // namespace
+
+Vec2 Atlas::Region::Uv(Vec2 pixel) const {
+    if (!Page) return {};
+    return (Pixels.Min() + pixel) / Vec2(Page->Width(), Page->Height());
+}
 
 Atlas& Atlas::Shared() {
     static Atlas atlas;
@@ -86,6 +122,7 @@ Atlas::Region Atlas::Pack(Picture picture) {
     shelf.Used += image.Width + Margin;
 
     const auto& page = mPages[shelf.Page];
+    if (page->Reach(shelf.Bottom + shelf.Height)) ++mGeneration;
     Premultiply(image);
     const Rect pixels{float(x), float(shelf.Bottom), float(image.Width), float(image.Height)};
     page->Paste(std::move(image), x, shelf.Bottom);

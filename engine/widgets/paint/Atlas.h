@@ -13,7 +13,8 @@ class AtlasPage;
 class Texture;
 
 /// The textures that all sprites and glyphs share, so that a panel is drawn in one call. A picture is made and packed
-/// when it is first shown, at the size it is shown. Pages hold premultiplied colours.
+/// when it is first shown, at the size it is shown. Pages hold premultiplied colours. A page's texture holds only the
+/// rows that are in use, rounded up to a power of two, and grows as pictures come.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -33,8 +34,9 @@ public:
         Rect Pixels;
         Vec2 Offset;
 
-        /// The texture coordinate of a point given in pixels from the picture's bottom left corner.
-        Vec2 Uv(Vec2 pixel) const { return (Pixels.Min() + pixel) / float(PageSize); }
+        /// The texture coordinate of a point given in pixels from the picture's bottom left corner, until the next
+        /// change of generation.
+        Vec2 Uv(Vec2 pixel) const;
     };
 
     static Atlas& Shared();
@@ -43,7 +45,7 @@ public:
 
     /// Between frames: starts afresh when too many pages have filled up with what may never be shown again.
     void Trim();
-    /// Changes when regions found earlier have become void.
+    /// Changes when regions found earlier have become void, or their texture coordinates have moved.
     int Generation() const { return mGeneration; }
 
 private:
