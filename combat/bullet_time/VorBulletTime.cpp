@@ -30,6 +30,8 @@ VorBulletTime::VorBulletTime(VorStage& stage)
         stage.Hud().AddTweener(mUIBatteries[i]->GetAllInChildren<Tween>(Among::All));
     }
     UpdateBatteries();
+    // The duel's cut-in comes the moment that the rival appears.
+    VorBulletTimeUI::Notice::PreparePictures(*stage.Hud().Object().Find("BulletTime_Boss"));
 }
 
 int& VorBulletTime::Charges() const {

@@ -69,6 +69,12 @@ Notice::Notice(const Ref<SceneObject>& panel, bool bossMode)
       mImageText(panel->Find("CutScene_Text")) {
     Close();
     SetPlayerCharacter(*Vor::Player);
+    PreparePictures(*panel);
+}
+
+void Notice::PreparePictures(SceneObject& panel) {
+    for (const Ref<Widget>& widget : panel.GetAllInChildren<Widget>(Among::All))
+        widget->Patches();
 }
 
 void Notice::SetPlayerCharacter(const VorPlayer& player) const {
