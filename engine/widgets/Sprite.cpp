@@ -42,40 +42,65 @@ void Sprite::Build(std::vector<Patch>& patches) {
     }
 
     if (Fill < 1) CutToFill(area, patches);
+    if (Surround != Vec2()) AddSurround(area, patches);
     for (Patch& patch : patches) {
         if (BottomTint) patch.Shade(area.Max().y, Tint, area.y, *BottomTint);
         patch.Slant(Slant.value_or(drawing->Slant), area.Center().y);
     }
 }
 
+bool Sprite::EndsAtItsEdge(const SpriteDrawing& drawing) const {
+    return drawing.Soft || Surround != Vec2();
+}
+
 void Sprite::AddWhole(const SpriteDrawing& drawing, const Rect& area, std::vector<Patch>& patches) const {
     const Vec2 wanted = drawing.Soft ? drawing.ViewBox.Size() : area.Size() * Canvas::PixelsPerUnit() * Detail;
-    const Atlas::Region& region = SpriteSheets::Shared().Packed(drawing, wanted);
+    const bool toEdge = EndsAtItsEdge(drawing);
+    const Atlas::Region& region = SpriteSheets::Shared().Packed(drawing, wanted, toEdge);
     const Vec2 pixels = region.Pixels.Size();
 
-    // A sharp sprite takes in a pixel of the clear margin, which smooths its edge when it leans or turns.
-    const Vec2 fringe(drawing.Soft ? -0.5f : 1.f);
-    const Vec2 outset = drawing.Soft ? Vec2() : area.Size() / pixels;
+    // A sharp sprite takes in a pixel of the clear margin, which smooths its edge when it leans or turns. One that
+    // ends at its edge stops at the centres of its outermost pixels.
+    const Vec2 fringe(toEdge ? -0.5f : 1.f);
+    const Vec2 outset = toEdge ? Vec2() : area.Size() / pixels;
     patches.emplace_back(region.Page, Rect::FromCorners(area.Min() - outset, area.Max() + outset),
                          Rect::FromCorners(region.Uv(-fringe), region.Uv(pixels + fringe)), Tint);
 }
 
 void Sprite::AddSlices(const SpriteDrawing& drawing, const Rect& area, std::vector<Patch>& patches) const {
     const float density = Canvas::PixelsPerUnit() * Detail;
-    const Atlas::Region& region = SpriteSheets::Shared().Packed(drawing, drawing.ViewBox.Size() * density);
+    const Atlas::Region& region =
+        SpriteSheets::Shared().Packed(drawing, drawing.ViewBox.Size() * density, EndsAtItsEdge(drawing));
     const Vec2 pixels = region.Pixels.Size();
     const Vec2 borderPixels(std::ceil(drawing.Border * density));
     const Vec2 border = glm::min(borderPixels / density, area.Size() / 2.f);
 
-    const Vec2 edges[] = {area.Min() - 1 / density, area.Min() + border, area.Max() - border, area.Max() + 1 / density};
-    const Vec2 uvs[] = {region.Uv(Vec2(-1)), region.Uv(border * density), region.Uv(pixels - border * density),
-                        region.Uv(pixels + 1.f)};
+    const float fringe = EndsAtItsEdge(drawing) ? -0.5f : 1.f;
+    const Vec2 outset(std::max(fringe, 0.f) / density);
+
+    const Vec2 edges[] = {area.Min() - outset, area.Min() + border, area.Max() - border, area.Max() + outset};
+    const Vec2 uvs[] = {region.Uv(Vec2(-fringe)), region.Uv(border * density), region.Uv(pixels - border * density),
+                        region.Uv(pixels + fringe)};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* lines) {
                 return Rect::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
             };
             patches.emplace_back(region.Page, cell(edges), cell(uvs), Tint);
+        }
+    }
+}
+
+void Sprite::AddSurround(const Rect& area, std::vector<Patch>& patches) const {
+    // Eight cells round the sprite's own, on shared lines, so that every edge that two of them have in common ends
+    // in corners of both.
+    const Vec2 lines[] = {area.Min() - Surround, area.Min(), area.Max(), area.Max() + Surround};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1) continue;
+            const Rect cell =
+                Rect::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
+            patches.push_back(SolidPatch(cell, Tint));
         }
     }
 }

@@ -24,6 +24,9 @@ public:
     std::optional<float> Slant;
     /// Rasterises it this many times finer, for an object that is scaled up.
     float Detail = 1;
+    /// How far beyond each edge the tint fills in as well: a veil with the sprite as its hole. The fill shares the
+    /// sprite's corners, so the two meet without a seam at any scale.
+    Vec2 Surround;
     /// Shown in place of `Name` while it is set: a button's disabled face.
     std::string StandIn;
 
@@ -40,8 +43,12 @@ private:
     void AddSlices(const SpriteDrawing& drawing, const Rect& area, std::vector<Patch>& patches) const;
     void CutToFill(const Rect& area, std::vector<Patch>& patches) const;
     void CutToWedge(Vec2 center, std::vector<Patch>& patches) const;
+    void AddSurround(const Rect& area, std::vector<Patch>& patches) const;
+    /// Whether the picture is drawn out to its edge pixels' centres, with no clear margin to fade into: a soft one, and
+    /// one that its surround must meet exactly.
+    bool EndsAtItsEdge(const SpriteDrawing& drawing) const;
 
-    FLINT_BEHAVIOUR(Sprite, Widget, Name, Fill, Towards, BottomTint, Slant, Detail)
+    FLINT_BEHAVIOUR(Sprite, Widget, Name, Fill, Towards, BottomTint, Slant, Detail, Surround)
 };
 
 } // namespace Flint

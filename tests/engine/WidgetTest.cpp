@@ -210,6 +210,33 @@ TEST_F(Widgets, ASpriteFillsAlongASideOrRoundItsCentre) {
     }
 }
 
+TEST_F(Widgets, ASpriteAndItsSurroundVeilTheScreenEvenlyAtAnySizeAndScale) {
+    const struct {
+        int width, height;
+        Vec2 at, scale;
+    } cases[] = {
+        {1280, 720, {13.3f, -7.6f}, {2.3f, 0.7f}},
+        {1024, 768, {-200.37f, 90.1f}, {4.2f, 0.8f}},
+        {2340, 1080, {0.5f, 0.25f}, {1.8f, 1.8f}},
+    };
+    for (const auto& [width, height, at, scale] : cases) {
+        Screen::Set(width, height);
+        Show(R"(<TextureWidget Size="8000"/>
+                <object name="Veil"><Sprite Name="Fill" Size="144" Surround="4000" Tint="#000000 0.5"/></object>)");
+        const Ref<SceneObject> veil = mRoot->Find("Veil");
+        veil->SetLocalPosition({at, 0});
+        veil->SetLocalScale({scale, 1});
+        Draw();
+        const Color32 veiled = mPicture.At(0, 0);
+        EXPECT_NE(veiled, White);
+        int seams = 0;
+        for (const Color32& pixel : mPicture.Pixels)
+            seams += pixel != veiled;
+        EXPECT_EQ(seams, 0) << width << "x" << height;
+        mRoot->Destroy();
+    }
+}
+
 TEST_F(Widgets, AModelIsDrawnBetweenTheWidgetsAroundIt) {
     Show(R"(<Sprite Name="Fill" Size="300" Tint="#FF0000"/>
             <object name="Model" at="0 0 -300" scale="200" layer="UI"><MeshRenderer Materials="Unlit"/></object>

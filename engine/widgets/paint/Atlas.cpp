@@ -88,6 +88,15 @@ void Premultiply(Image& image) {
     }
 }
 
+Image WithEdgesRepeated(const Image& image) {
+    Image framed(image.Width + 2, image.Height + 2);
+    for (int y = 0; y < framed.Height; ++y) {
+        for (int x = 0; x < framed.Width; ++x)
+            framed.At(x, y) = image.At(std::clamp(x - 1, 0, image.Width - 1), std::clamp(y - 1, 0, image.Height - 1));
+    }
+    return framed;
+}
+
 } // namespace
 
 Vec2 Atlas::Region::Uv(Vec2 pixel) const {
@@ -115,17 +124,19 @@ void Atlas::Trim() {
 
 Atlas::Region Atlas::Pack(Picture picture) {
     Image& image = picture.Pixels;
-    if (image.Pixels.empty() || std::max(image.Width, image.Height) > LargestPicture) return {};
+    // A repeated edge takes room of its own, so that the margin around it stays clear.
+    const int frame = picture.RepeatsEdges ? 1 : 0;
+    if (image.Pixels.empty() || std::max(image.Width, image.Height) + 2 * frame > LargestPicture) return {};
 
-    Shelf& shelf = ShelfFor(image.Width + Margin, image.Height + Margin);
+    Shelf& shelf = ShelfFor(image.Width + 2 * frame + Margin, image.Height + 2 * frame + Margin);
     const int x = shelf.Used;
-    shelf.Used += image.Width + Margin;
+    shelf.Used += image.Width + 2 * frame + Margin;
 
     const auto& page = mPages[shelf.Page];
     if (page->Reach(shelf.Bottom + shelf.Height)) ++mGeneration;
     Premultiply(image);
-    const Rect pixels{float(x), float(shelf.Bottom), float(image.Width), float(image.Height)};
-    page->Paste(std::move(image), x, shelf.Bottom);
+    const Rect pixels{float(x + frame), float(shelf.Bottom + frame), float(image.Width), float(image.Height)};
+    page->Paste(frame ? WithEdgesRepeated(image) : std::move(image), x, shelf.Bottom);
     return {page, pixels, picture.Offset};
 }
 

@@ -26,6 +26,9 @@ public:
         Image Pixels;
         /// Where its bottom left corner lies from the point that it hangs on.
         Vec2 Offset;
+        /// Repeats the outermost pixels once into the margin, for a picture that is drawn to its very edge. A screen
+        /// pixel that the edge only partly covers takes its colour from its centre, which may lie just outside.
+        bool RepeatsEdges = false;
     };
 
     struct Region {

@@ -140,10 +140,11 @@ Image SpriteSheets::Rasterise(const SpriteDrawing& sprite, int width, int height
     return Image::FromSvg(Flattener(*this).Document(sprite, width, height));
 }
 
-const Atlas::Region& SpriteSheets::Packed(const SpriteDrawing& sprite, Vec2 pixels) const {
-    const glm::ivec2 size = glm::clamp(glm::round(pixels), 1.f, float(Atlas::LargestPicture));
-    return Atlas::Shared().Find(Fingerprint::Of(&sprite, size),
-                                [&] { return Atlas::Picture{Rasterise(sprite, size.x, size.y)}; });
+const Atlas::Region& SpriteSheets::Packed(const SpriteDrawing& sprite, Vec2 pixels, bool toEdge) const {
+    const glm::ivec2 size = glm::clamp(glm::round(pixels), 1.f, float(Atlas::LargestPicture - (toEdge ? 2 : 0)));
+    return Atlas::Shared().Find(Fingerprint::Of(&sprite, size, toEdge), [&] {
+        return Atlas::Picture{.Pixels = Rasterise(sprite, size.x, size.y), .RepeatsEdges = toEdge};
+    });
 }
 
 } // namespace Flint

@@ -33,8 +33,8 @@ public:
     const std::map<std::string, SpriteDrawing, std::less<>>& All() const { return mSprites; }
 
     Image Rasterise(const SpriteDrawing& sprite, int width, int height) const;
-    /// The sprite in the shared atlas, about that many pixels large.
-    const Atlas::Region& Packed(const SpriteDrawing& sprite, Vec2 pixels) const;
+    /// The sprite in the shared atlas, about that many pixels large. One that is drawn to its edge repeats it.
+    const Atlas::Region& Packed(const SpriteDrawing& sprite, Vec2 pixels, bool toEdge = false) const;
 
 private:
     class Flattener;
