@@ -4,6 +4,7 @@
 #include "combat/VorCivilian.h"
 #include "combat/bosses/VorBossEnemy.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/Widget.h"
 #include "foundation/KMath.h"
 #include "presentation/background/VorBackground.h"
 #include "stage/VorStage.h"
@@ -31,7 +32,7 @@ VorBulletTime::VorBulletTime(VorStage& stage)
     }
     UpdateBatteries();
     // The duel's cut-in comes the moment that the rival appears.
-    VorBulletTimeUI::Notice::PreparePictures(*stage.Hud().Object().Find("BulletTime_Boss"));
+    Widget::Prepare(*stage.Hud().Object().Find("BulletTime_Boss"));
 }
 
 int& VorBulletTime::Charges() const {

@@ -39,6 +39,11 @@ const std::vector<Patch>& Widget::Patches() {
     return mPatches;
 }
 
+void Widget::Prepare(SceneObject& object) {
+    for (const Ref<Widget>& widget : object.GetAllInChildren<Widget>(Among::All))
+        widget->Patches();
+}
+
 Patch Widget::SolidPatch(const Rect& area, Color color) {
     constexpr int Side = 4;
     const Atlas::Region& white =

@@ -40,6 +40,9 @@ public:
 
     /// What to draw, in the object's space. Built again only after a change.
     const std::vector<Patch>& Patches();
+    /// Builds what every widget on and below `object` draws, shown or not, so that pictures too large to make in the
+    /// middle of a frame are ready before they are first shown.
+    static void Prepare(SceneObject& object);
     /// Differs whenever the last `Patches` does.
     uint64_t Revision() const { return mRevision; }
 

@@ -69,12 +69,8 @@ Notice::Notice(const Ref<SceneObject>& panel, bool bossMode)
       mImageText(panel->Find("CutScene_Text")) {
     Close();
     SetPlayerCharacter(*Vor::Player);
-    PreparePictures(*panel);
-}
-
-void Notice::PreparePictures(SceneObject& panel) {
-    for (const Ref<Widget>& widget : panel.GetAllInChildren<Widget>(Among::All))
-        widget->Patches();
+    // The cut-in's pictures are large, and the notice is made while the stage loads.
+    Widget::Prepare(*panel);
 }
 
 void Notice::SetPlayerCharacter(const VorPlayer& player) const {

@@ -55,9 +55,6 @@ public:
     void Close() const;
 
     static void SetTransparentRenderQueue(SceneObject& object, int queue);
-    /// Makes the pictures of a cut-in, shown or not, which are large enough that making them on its first showing
-    /// would hold up a frame. Meant for while the stage loads.
-    static void PreparePictures(SceneObject& panel);
 
 private:
     static void LightEyes(SceneObject& eyes);
