@@ -4,53 +4,62 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObject.h"
 
 #include <GLES3/gl3.h>
 
 namespace Flint {
 namespace {
 
-/// A texture that the bound draw framebuffer writes to.
-class Attachment final : public Texture {
-public:
-    Attachment(glm::ivec2 size, GLenum format, GLenum point)
-        : Texture(size.x, size.y), mTexture(Allocate(TextureFilter::Point, TextureWrap::Clamp, format)) {
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, point, GL_TEXTURE_2D, mTexture.Name(), 0);
-    }
-
-    void Bind() override { glBindTexture(GL_TEXTURE_2D, mTexture.Name()); }
-
-private:
-    GlObject mTexture;
-};
+GlObject AttachBuffer(glm::ivec2 size, GLenum format, GLenum point) {
+    GlObject buffer(GlObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer.Name());
+    return buffer;
+}
 
 } // namespace
 
 class BackdropCache::Snapshot {
 public:
-    explicit Snapshot(glm::ivec2 size) : Size(size) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
-        mLook->SetTexture(Property::MainTexture, std::make_shared<Attachment>(size, GL_RGBA8, GL_COLOR_ATTACHMENT0));
-        mLook->SetTexture("Depth",
-                          std::make_shared<Attachment>(size, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT));
-    }
+    explicit Snapshot(glm::ivec2 size)
+        : Size(size),
+          mColor(Attach(GL_RGBA8, GL_COLOR_ATTACHMENT0)),
+          mDepth(Attach(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT)) {}
 
     /// Copies from the framebuffer that is bound for reading.
     void Take() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
         glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, 0, Size.x, Size.y, 0, 0, Size.x, Size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
-                          GL_NEAREST);
+        Copy({0, 0, Size});
     }
 
-    void Show() const { Graphics::Draw({.Geometry = Mesh::Quad().get(), .Look = mLook.get()}); }
+    /// Copies back into the viewport of the target in force, which is much cheaper than drawing it there.
+    void Show(const Rect& pixels) const {
+        Graphics::BindForCopy();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.Name());
+        const glm::ivec2 min = glm::round(pixels.Min());
+        Copy({min, glm::ivec2(glm::round(pixels.Max())) - min});
+    }
 
     const glm::ivec2 Size;
 
 private:
+    GlObject Attach(GLenum format, GLenum point) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
+        return AttachBuffer(Size, format, point);
+    }
+
+    static void Copy(glm::ivec4 pixels) {
+        const glm::ivec2 max = glm::ivec2(pixels) + glm::ivec2(pixels.z, pixels.w);
+        glBlitFramebuffer(pixels.x, pixels.y, max.x, max.y, pixels.x, pixels.y, max.x, max.y,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+
     GlObject mFramebuffer{GlObject::Kind::Framebuffer};
-    std::shared_ptr<Material> mLook = Material::Load("Backdrop")->Copy();
+    GlObject mColor;
+    GlObject mDepth;
 };
 
 BackdropCache::BackdropCache() = default;
@@ -61,7 +70,7 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     for (const DrawCall& call : calls)
         items.push_back({call.Geometry->Version(), call.Look->Version(), call.Model});
     const bool unchanged = setting == mSetting && items == mItems;
-    if (unchanged && mTaken) return mSnapshot->Show();
+    if (unchanged && mTaken) return mSnapshot->Show(setting.Pixels);
 
     Graphics::Clear(setting.Background);
     for (const DrawCall& call : calls)

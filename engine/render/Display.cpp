@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
 #include "engine/host/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlContext.h"
@@ -13,6 +15,22 @@ namespace {
 std::shared_ptr<RenderTexture>& StandIn() {
     static std::shared_ptr<RenderTexture> texture;
     return texture;
+}
+
+void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options options) {
+    if (!texture || texture->Width() != Screen::Width() || texture->Height() != Screen::Height())
+        texture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), options);
+}
+
+/// The frame as the screen shows it, with the scene's edges smoothed. Drawing the scene with four samples a pixel
+/// instead would cost a software renderer a third of each frame and 26 MB more at 1280x720.
+RenderTexture& Finished() {
+    static std::shared_ptr<RenderTexture> finished;
+    static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
+    MatchScreen(finished, {});
+    Graphics::Copy(Target(), finished, smooth.get());
+    Graphics::SetTarget(nullptr);
+    return *finished;
 }
 
 } // namespace
@@ -28,10 +46,7 @@ void RequireContext() {
 const std::shared_ptr<RenderTexture>& Target() {
     if (StandIn()) return StandIn();
     static std::shared_ptr<RenderTexture> target;
-    if (!target || target->Width() != Screen::Width() || target->Height() != Screen::Height()) {
-        target = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(),
-                                                 RenderTexture::Options{.Depth = true, .SmoothEdges = true});
-    }
+    MatchScreen(target, {.Depth = true});
     return target;
 }
 
@@ -46,7 +61,7 @@ void DrawFrame() {
 void Present(const Rect& pixels) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
-    RenderTexture& frame = *Target();
+    RenderTexture& frame = Finished();
     frame.BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -56,7 +71,11 @@ void Present(const Rect& pixels) {
 }
 
 void Finish() {
-    Target()->BindForReading();
+    Finished().BindForReading();
+    Wait();
+}
+
+void Wait() {
     glFinish();
 }
 
@@ -73,7 +92,7 @@ void Flush() {
 }
 
 Image ReadPixels() {
-    Image image = Target()->ReadPixels();
+    Image image = Finished().ReadPixels();
     for (Color32& pixel : image.Pixels)
         pixel.a = 255;
     return image;

@@ -20,18 +20,22 @@ void RequireContext();
 void DrawFrame();
 /// Shows the last frame in a rectangle of the window (pixels from its bottom left), with black around it.
 void Present(const Rect& pixels);
-/// Waits until all drawing is done, for those who time it.
+/// Makes the frame as the screen shows it, and waits until all drawing is done, for those who time it.
 void Finish();
+/// Waits until all drawing so far is done.
+void Wait();
 /// Hands what was drawn to the driver, waiting only for the frame before to be done.
 void Flush();
 
-/// The last frame, opaque.
+/// The last frame as the screen shows it, opaque.
 Image ReadPixels();
+/// The draws that showing or reading a frame adds to those of its cameras.
+inline constexpr int FinishingDraws = 1;
 
 /// The texture behind the screen, of the screen's size.
 const std::shared_ptr<RenderTexture>& Target();
 /// Makes another texture of that size the screen until the next frame begins; null ends that sooner. A full-screen
-/// effect saves a copy of its picture so, and what is drawn over it needs only one sample a pixel.
+/// effect saves a copy of its picture so.
 void ContinueOn(std::shared_ptr<RenderTexture> texture);
 
 } // namespace Display

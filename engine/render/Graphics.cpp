@@ -54,21 +54,27 @@ void SetScissor(const std::optional<Rect>& rect) {
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
 }
 
-void SetBlend(BlendMode mode) {
-    Switch(GL_BLEND, mode != BlendMode::Opaque);
+/// The colour blends as the mode says. Alpha is the share of each pixel that the scene holds: the scene's own draws
+/// keep it whole, and an overlay takes its own share away.
+void SetBlend(BlendMode mode, bool overlay) {
+    Switch(GL_BLEND, mode != BlendMode::Opaque || overlay);
+    const GLenum keep = overlay ? GL_ZERO : GL_ONE;
+    const GLenum under = overlay ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE;
     switch (mode) {
-    case BlendMode::Opaque: break;
+    case BlendMode::Opaque: glBlendFuncSeparate(GL_ONE, GL_ZERO, GL_ZERO, GL_ZERO); break;
     case BlendMode::Alpha:
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, keep, GL_ONE_MINUS_SRC_ALPHA);
         break;
-    case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, GL_ONE); break;
+    case BlendMode::Premultiplied:
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, keep, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, under); break;
+    case BlendMode::Multiply: glBlendFuncSeparate(GL_ZERO, GL_SRC_COLOR, GL_ZERO, under); break;
     }
 }
 
 void SetPipeline(const Material& material, bool mirrored) {
-    SetBlend(material.Blend);
+    SetBlend(material.Blend, material.Overlay);
     Switch(GL_DEPTH_TEST, material.Depth != DepthMode::Off);
     glDepthFunc(material.Depth == DepthMode::Overwrite ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask(material.Depth != DepthMode::Test);
@@ -159,6 +165,13 @@ void SetViewport(const Rect& pixels) {
     TheState().Viewport = pixels;
     const Vec2 scale = 2.f / glm::max(pixels.Size(), 1.f);
     TheState().Shared.SetVector("PixelToView", {scale, -pixels.Center() * scale});
+}
+
+void BindForCopy() {
+    BindTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
 }
 
 void Clear(std::optional<Color> color, bool depth) {

@@ -25,6 +25,8 @@ namespace Graphics {
 void SetTarget(std::shared_ptr<RenderTexture> target);
 /// In pixels of the target.
 void SetViewport(const Rect& pixels);
+/// Binds the target in force for a copy made by hand, with no mask and no scissor.
+void BindForCopy();
 /// Clears the viewport; without a colour, only its depth.
 void Clear(std::optional<Color> color, bool depth = true);
 

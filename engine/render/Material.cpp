@@ -33,7 +33,7 @@ void ReadProperty(const XmlElement& element, Material& material) {
 }
 
 std::shared_ptr<Material> Read(const XmlElement& root) {
-    root.AllowOnly({"base", "shader", "queue", "blend", "depth", "cull", "once", "keywords"});
+    root.AllowOnly({"base", "shader", "queue", "blend", "depth", "cull", "once", "overlay", "keywords"});
     auto material = root.Has("base") ? root.Get<std::shared_ptr<Material>>("base")->Copy()
                                      : std::make_shared<Material>(root.Get<std::shared_ptr<Shader>>("shader"));
     root.Read("queue", material->Queue);
@@ -41,6 +41,7 @@ std::shared_ptr<Material> Read(const XmlElement& root) {
     root.Read("depth", material->Depth);
     root.Read("cull", material->Cull);
     root.Read("once", material->Once);
+    root.Read("overlay", material->Overlay);
     for (const std::string_view keyword : Text::Words(root.Find("keywords").value_or("")))
         material->SetKeyword(keyword, true);
     for (const XmlElement& property : root.Children())

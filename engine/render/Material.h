@@ -81,6 +81,9 @@ public:
     /// For the backdrop: materials that say so draw each pixel only once between them, so that overlapping shadows
     /// darken it once.
     bool Once = false;
+    /// Laid over the scene like a sheet, as widgets are: it takes its share of each pixel away from the scene, whose
+    /// edges alone are smoothed on the way to the screen (see `Display`).
+    bool Overlay = false;
 
 private:
     void Set(PropertyId id, Value value);

@@ -10,8 +10,6 @@ class RenderTexture final : public Texture {
 public:
     struct Options {
         bool Depth = false;
-        /// Several samples a pixel, for a texture that a camera draws the scene into.
-        bool SmoothEdges = false;
     };
 
     RenderTexture(int width, int height, Options options);
@@ -31,15 +29,11 @@ public:
 
 private:
     void Create();
-    void Resolve();
 
     Options mOptions;
     GlObject mTexture;
     GlObject mDepth;
     GlObject mFramebuffer;
-    GlObject mSamples;
-    GlObject mSampledFramebuffer;
-    bool mResolved = true;
 };
 
 } // namespace Flint

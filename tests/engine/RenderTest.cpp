@@ -82,13 +82,37 @@ TEST_F(Drawing, TouchesTheDriverOnlyWhenAskedAndGivesBackWhatItTook) {
     second->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
     AddSquare(Blue, {500, 0, 0});
     PixelAt(0, 0);
-    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
-    EXPECT_EQ(Graphics::Stats().Triangles, 4);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2 + Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws);
     EXPECT_GT(Graphics::Stats().LiveGlObjects, drawn);
 
     second->Object().Destroy();
     mScene.Step();
     EXPECT_EQ(Graphics::Stats().LiveGlObjects, drawn);
+}
+
+TEST_F(Drawing, SmoothsTheEdgesOfTheSceneButNotOfWhatIsLaidOverIt) {
+    AddSquare(Red, {}, 40)->Object().SetLocalEuler({0, 0, 20});
+    const Ref<MeshRenderer> sheet = AddSquare(Green, {0, 0, -1}, 24);
+    sheet->Object().SetLocalEuler({0, 0, -35});
+    sheet->OwnMaterial().Overlay = true;
+    mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+
+    // The frame as drawn holds in its alpha how much of each pixel is the scene.
+    const Image drawn = Display::Target()->ReadPixels();
+    const Image shown = Display::ReadPixels();
+    int covered = 0, smoothed = 0;
+    for (size_t i = 0; i < drawn.Pixels.size(); ++i) {
+        const Color32 before{drawn.Pixels[i].r, drawn.Pixels[i].g, drawn.Pixels[i].b, 255}, after = shown.Pixels[i];
+        if (drawn.Pixels[i].a == 0) {
+            ++covered;
+            EXPECT_EQ(after, before) << "pixel " << i << " of the sheet";
+        } else if (after != before) {
+            ++smoothed;
+        }
+    }
+    EXPECT_GT(covered, 400);
+    EXPECT_GT(smoothed, 40);
 }
 
 TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNearUnlessTheQueueSaysOtherwise) {
@@ -110,9 +134,8 @@ TEST_F(Drawing, AHigherSortOrderCoversWhatIsNearer) {
     EXPECT_THAT(PixelAt(0, 0), Shows(Green));
 }
 
-TEST_F(Drawing, ShowsFrontsOnlyEvenInAMirrorAndSmoothsTheirEdges) {
-    SceneObject& square = AddSquare(Red, {0.5f, 0, 0})->Object();
-    EXPECT_THAT(PixelAt(8, 0), Shows(Red * 0.5f));
+TEST_F(Drawing, ShowsFrontsOnlyEvenInAMirror) {
+    SceneObject& square = AddSquare(Red)->Object();
     square.SetLocalScale({-16, 16, 16});
     EXPECT_THAT(PixelAt(0, 0), Shows(Red));
     square.SetLocalEuler({0, 180, 0});
@@ -172,7 +195,7 @@ TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
         EXPECT_THAT(PixelAt(0, 0), Shows(Red));
         EXPECT_THAT(PixelAt(20, 0), Shows(Blue));
     }
-    EXPECT_EQ(Graphics::Stats().Triangles, 4);
+    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws);
     EXPECT_EQ(square->SharedMesh->LocalBounds().center, bounds.center);
     EXPECT_EQ(square->SharedMesh->IndexCount(), 6u);
     EXPECT_THROW(square->SharedMesh->Data(), std::logic_error);
@@ -216,8 +239,7 @@ void main() {
     const Ref<Camera> later = AddCamera();
     later->Sees = {0};
     mCamera->Depth = -1;
-    mCamera->Target =
-        std::make_shared<RenderTexture>(32, 32, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    mCamera->Target = std::make_shared<RenderTexture>(32, 32, RenderTexture::Options{.Depth = true});
     const Ref<PostEffect> effect = later->Object().Add<PostEffect>();
     effect->Source = mCamera->Target;
     effect->Effect = Material::Load("Swap");
@@ -242,7 +264,7 @@ TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
     settle();
     EXPECT_THAT(PixelAt(6, 0), Shows(Red));
     EXPECT_THAT(PixelAt(10, 0), Shows(Green));
-    EXPECT_EQ(Graphics::Stats().DrawCalls, 2);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 1 + Display::FinishingDraws);
 
     const std::pair<Action, Color> changes[] = {
         {[&] { wall->OwnMaterial().SetColor(Property::Tint, Black); }, Black},
@@ -287,8 +309,7 @@ TEST_F(Drawing, ACameraGivesBackItsBackdropCopyWhenItHasNoBackdropToShow) {
 
 TEST_F(Drawing, AReleasedRenderTextureGivesBackItsObjectsAndStartsClearAgain) {
     const int before = Graphics::Stats().LiveGlObjects;
-    const auto target =
-        std::make_shared<RenderTexture>(8, 8, RenderTexture::Options{.Depth = true, .SmoothEdges = true});
+    const auto target = std::make_shared<RenderTexture>(8, 8, RenderTexture::Options{.Depth = true});
     for (int round = 0; round < 2; ++round) {
         Graphics::SetTarget(target);
         Graphics::Clear(Red);

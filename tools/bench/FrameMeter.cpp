@@ -12,11 +12,12 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// Until the frame is finished as the screen would show it, or with `drawnOnly` until what was drawn is done.
 template <class Work>
-double TimeOf(Work work) {
+double TimeOf(Work work, bool drawnOnly = false) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    Display::Finish();
+    drawnOnly ? Display::Wait() : Display::Finish();
     return Milliseconds(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -32,11 +33,13 @@ double FloorMs() {
     const auto target = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
     std::vector<double> times(200);
     std::ranges::generate(times, [&] {
-        return TimeOf([&] {
-            Graphics::SetTarget(target);
-            Graphics::Clear(Color::Black());
-            Graphics::Copy(Texture::White(), target);
-        });
+        return TimeOf(
+            [&] {
+                Graphics::SetTarget(target);
+                Graphics::Clear(Color::Black());
+                Graphics::Copy(Texture::White(), target);
+            },
+            /*drawnOnly=*/true);
     });
     return Percentile(times, 50);
 }

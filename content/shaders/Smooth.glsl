@@ -1,0 +1,49 @@
+// Smooths the edges of the scene as a frame goes to the screen, for far less than drawing it with several samples a
+// pixel would cost. A pixel on an edge is blended with what lies beside it along the edge.
+// Alpha says how much of a pixel is the scene: widgets laid over it lower it, and keep their own edges as drawn.
+
+#define OWN_FRAGMENT
+#include "Copy"
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+
+const float EdgeShare = 0.125; // The least contrast that makes an edge, as a share of the brightest corner.
+const float EdgeLeast = 0.04;  // And the least in the dark.
+const float Reach = 4.0;       // The farthest that a pixel looks along its edge, in pixels.
+
+float Luma(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+
+vec4 Corner(ivec2 pixel, ivec2 step) {
+    return texelFetch(_MainTex, clamp(pixel + step, ivec2(0), textureSize(_MainTex, 0) - 1), 0);
+}
+
+void main() {
+    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    vec4 middle = texelFetch(_MainTex, pixel, 0);
+    float m = Luma(middle);
+    float ul = Luma(Corner(pixel, ivec2(-1, 1)));
+    float ur = Luma(Corner(pixel, ivec2(1, 1)));
+    float dl = Luma(Corner(pixel, ivec2(-1, -1)));
+    float dr = Luma(Corner(pixel, ivec2(1, -1)));
+    float darkest = min(m, min(min(ul, ur), min(dl, dr)));
+    float brightest = max(m, max(max(ul, ur), max(dl, dr)));
+    if (middle.a <= 0.0 || brightest - darkest < max(EdgeLeast, brightest * EdgeShare)) {
+        oColor = vec4(middle.rgb, 1.0);
+        return;
+    }
+
+    // Brightness changes most across an edge, so the edge runs at right angles to that.
+    vec2 along = vec2((dl + dr) - (ul + ur), (ur + dr) - (ul + dl));
+    float damping = max((ul + ur + dl + dr) * (0.25 / 8.0), 1.0 / 128.0);
+    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -Reach, Reach) * texel;
+    vec2 uv = (vec2(pixel) + 0.5) * texel;
+    vec4 near = (texture(_MainTex, uv - along / 6.0) + texture(_MainTex, uv + along / 6.0)) * 0.5;
+    vec4 far = near * 0.5 + (texture(_MainTex, uv - along * 0.5) + texture(_MainTex, uv + along * 0.5)) * 0.25;
+    // Reaching far may cross into another edge; then the near blend is the safer one.
+    float f = Luma(far);
+    vec4 blended = f < darkest || f > brightest ? near : far;
+    oColor = vec4(mix(middle.rgb, blended.rgb, middle.a), 1.0);
+}
+#endif
