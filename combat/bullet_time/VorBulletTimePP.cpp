@@ -18,9 +18,10 @@ void VorBulletTimePP::Init(std::vector<Ref<Camera>> renderCameras) {
     const glm::ivec2 size = Screen::Size();
     const auto halved = [](int side) { return KMath::Align(KMath::Round(side * 0.5f), 4); };
     mPrevScene = std::make_shared<RenderTexture>(halved(size.x), halved(size.y));
-    // The screen's own texture is free for this, because the effect's picture takes its place.
+    // The screen's own textures are free for this: the scene is drawn into the one, and the effect's picture, which
+    // takes the place of the smoothed frame, into the other.
     mSourceTexture = Display::Target();
-    mDestTexture = std::make_shared<RenderTexture>(size.x, size.y);
+    mDestTexture = Display::Shown();
     mEffectInst = Effect->Copy();
     mEffectInst->SetTexture("PrevTexture", mPrevScene);
     mRenderCameras = std::move(renderCameras);
@@ -32,11 +33,8 @@ void VorBulletTimePP::SetEnable(bool value) {
     Object().SetActive(value);
     for (const Ref<Camera>& camera : mRenderCameras)
         camera->Target = value ? mSourceTexture : nullptr;
-    // Slow motion is rare, and its pictures are several megabytes.
-    if (!value) {
-        mPrevScene->Release();
-        mDestTexture->Release();
-    }
+    // Slow motion is rare, and its last frame is a megabyte.
+    if (!value) mPrevScene->Release();
 }
 
 void VorBulletTimePP::SetCinemaCamera(Camera& cam) const {

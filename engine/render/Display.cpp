@@ -25,12 +25,13 @@ void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options
 /// The frame as the screen shows it, with the scene's edges smoothed. Drawing the scene with four samples a pixel
 /// instead would cost a software renderer a third of each frame and 26 MB more at 1280x720.
 RenderTexture& Finished() {
-    static std::shared_ptr<RenderTexture> finished;
-    static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
-    MatchScreen(finished, {});
-    Graphics::Copy(Target(), finished, smooth.get());
-    Graphics::SetTarget(nullptr);
-    return *finished;
+    const std::shared_ptr<RenderTexture>& shown = Shown();
+    if (Target() != shown) {
+        static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
+        Graphics::Copy(Target(), shown, smooth.get());
+        Graphics::SetTarget(nullptr);
+    }
+    return *shown;
 }
 
 } // namespace
@@ -52,6 +53,12 @@ const std::shared_ptr<RenderTexture>& Target() {
 
 void ContinueOn(std::shared_ptr<RenderTexture> texture) {
     StandIn() = std::move(texture);
+}
+
+const std::shared_ptr<RenderTexture>& Shown() {
+    static std::shared_ptr<RenderTexture> shown;
+    MatchScreen(shown, {});
+    return shown;
 }
 
 void DrawFrame() {

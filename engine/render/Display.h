@@ -37,6 +37,9 @@ const std::shared_ptr<RenderTexture>& Target();
 /// Makes another texture of that size the screen until the next frame begins; null ends that sooner. A full-screen
 /// effect saves a copy of its picture so.
 void ContinueOn(std::shared_ptr<RenderTexture> texture);
+/// The picture that the screen shows, into which finishing a frame smooths it. A full-screen effect may draw its own
+/// picture there and continue on it, which leaves the edges as the effect made them.
+const std::shared_ptr<RenderTexture>& Shown();
 
 } // namespace Display
 } // namespace Flint

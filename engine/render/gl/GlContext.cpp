@@ -2,6 +2,7 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <malloc.h>
 #include <stdexcept>
 
 #if __has_feature(address_sanitizer)
@@ -16,6 +17,15 @@ namespace {
 
 bool gReady = false;
 
+/// A driver's pictures and buffers are megabytes each and come and go with every scene. Taken from the heap, each one
+/// freed would leave a hole that the next, a little larger, cannot use, and the heap would only grow; on pages of
+/// their own they go back to the system as soon as they are freed.
+void KeepBigBlocksApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 bool MakeHiddenContext(EGLDisplay display) {
     if (!eglInitialize(display, nullptr, nullptr) || !eglBindAPI(EGL_OPENGL_ES_API)) return false;
     constexpr EGLint Attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
@@ -26,11 +36,13 @@ bool MakeHiddenContext(EGLDisplay display) {
 } // namespace
 
 void UseCurrent() {
+    KeepBigBlocksApart();
     gReady = true;
 }
 
 void Require() {
     if (gReady) return;
+    KeepBigBlocksApart();
     gReady = MakeHiddenContext(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) ||
              MakeHiddenContext(eglGetDisplay(EGL_DEFAULT_DISPLAY));
     if (!gReady) throw std::runtime_error("This machine has no OpenGL ES 3 driver, so nothing can be drawn.");
