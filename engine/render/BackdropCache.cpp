@@ -21,39 +21,41 @@ GlObject AttachBuffer(glm::ivec2 size, GLenum format, GLenum point) {
 
 } // namespace
 
+/// The camera's own rectangle of the target, and no more: cameras that split the screen keep a part each.
 class BackdropCache::Snapshot {
 public:
-    explicit Snapshot(glm::ivec2 size)
-        : Size(size),
+    explicit Snapshot(glm::ivec4 pixels)
+        : Pixels(pixels),
           mColor(Attach(GL_RGBA8, GL_COLOR_ATTACHMENT0)),
           mDepth(Attach(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT)) {}
 
     /// Copies from the framebuffer that is bound for reading.
-    void Take() {
+    void Take() const {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
         glDisable(GL_SCISSOR_TEST);
-        Copy({0, 0, Size});
+        Copy(Pixels, {0, 0, Size()});
     }
 
-    /// Copies back into the viewport of the target in force, which is much cheaper than drawing it there.
-    void Show(const Rect& pixels) const {
+    /// Copies back into the target in force, which is much cheaper than drawing it there.
+    void Show() const {
         Graphics::BindForCopy();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.Name());
-        const glm::ivec2 min = glm::round(pixels.Min());
-        Copy({min, glm::ivec2(glm::round(pixels.Max())) - min});
+        Copy({0, 0, Size()}, Pixels);
     }
 
-    const glm::ivec2 Size;
+    /// Where it lies in the target, and its size.
+    const glm::ivec4 Pixels;
 
 private:
-    GlObject Attach(GLenum format, GLenum point) {
+    glm::ivec2 Size() const { return {Pixels.z, Pixels.w}; }
+
+    GlObject Attach(GLenum format, GLenum point) const {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
-        return AttachBuffer(Size, format, point);
+        return AttachBuffer(Size(), format, point);
     }
 
-    static void Copy(glm::ivec4 pixels) {
-        const glm::ivec2 max = glm::ivec2(pixels) + glm::ivec2(pixels.z, pixels.w);
-        glBlitFramebuffer(pixels.x, pixels.y, max.x, max.y, pixels.x, pixels.y, max.x, max.y,
+    static void Copy(glm::ivec4 from, glm::ivec4 to) {
+        glBlitFramebuffer(from.x, from.y, from.x + from.z, from.y + from.w, to.x, to.y, to.x + to.z, to.y + to.w,
                           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 
@@ -70,7 +72,7 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     for (const DrawCall& call : calls)
         items.push_back({call.Geometry->Version(), call.Look->Version(), call.Model});
     const bool unchanged = setting == mSetting && items == mItems;
-    if (unchanged && mTaken) return mSnapshot->Show(setting.Pixels);
+    if (unchanged && mTaken) return mSnapshot->Show();
 
     Graphics::Clear(setting.Background);
     for (const DrawCall& call : calls)
@@ -83,8 +85,9 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-    const glm::ivec2 size = setting.TargetSize;
-    if (!mSnapshot || mSnapshot->Size != size) mSnapshot = std::make_unique<Snapshot>(size);
+    const glm::ivec2 min = glm::round(setting.Pixels.Min());
+    const glm::ivec4 pixels(min, glm::ivec2(glm::round(setting.Pixels.Max())) - min);
+    if (!mSnapshot || mSnapshot->Pixels != pixels) mSnapshot = std::make_unique<Snapshot>(pixels);
     mSnapshot->Take();
     mTaken = true;
 }
