@@ -202,20 +202,27 @@ TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
     EXPECT_THROW(square->SharedMesh->Edit(), std::logic_error);
 }
 
-TEST_F(Drawing, SplitViewportsKeepToTheirOwnHalfAndLayers) {
+TEST_F(Drawing, SplitViewportsKeepToTheirOwnHalfAndLayersAlsoWhenTheirBackdropIsKept) {
     const Ref<Camera> right = AddCamera();
     mCamera->Viewport = {0, 0, 0.5f, 1};
     mCamera->Sees = LayerMask::Of(0);
     right->Viewport = {0.5f, 0, 0.5f, 1};
     right->Sees = LayerMask::Of(1);
     right->BackgroundColor = Blue;
-    AddSquare(Red, {}, 40);
-    AddSquare(Green)->Object().SetLayer(1);
+    const Ref<MeshRenderer> red = AddSquare(Red, {}, 40);
+    const Ref<MeshRenderer> green = AddSquare(Green);
+    green->Object().SetLayer(1);
 
-    EXPECT_THAT(PixelAt(-1, 0), Shows(Red));
-    EXPECT_THAT(PixelAt(-1, 30), Shows(Black));
-    EXPECT_THAT(PixelAt(0, 0), Shows(Blue));
-    EXPECT_THAT(PixelAt(16, 0), Shows(Green));
+    for (const bool kept : {false, true}) {
+        if (kept) red->OwnMaterial().Queue = green->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+        // A kept backdrop is taken in the second still frame and shown from the third.
+        for (int frame = 0; frame < 3; ++frame)
+            PixelAt(0, 0);
+        EXPECT_THAT(PixelAt(-1, 0), Shows(Red));
+        EXPECT_THAT(PixelAt(-1, 30), Shows(Black));
+        EXPECT_THAT(PixelAt(0, 0), Shows(Blue));
+        EXPECT_THAT(PixelAt(16, 0), Shows(Green));
+    }
 }
 
 TEST_F(Drawing, ALaterCameraCopiesAnEarlierOnesTextureToTheScreenThroughAMaterial) {
