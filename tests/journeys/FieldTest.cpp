@@ -1,13 +1,15 @@
 #include "tests/journeys/Journey.h"
 
-#include "app/model/VorGameData.h"
 #include "app/dev/VorDevSwitches.h"
+#include "app/model/VorGameData.h"
 #include "combat/VorCivilian.h"
 #include "combat/bosses/VorBossEnemy.h"
 #include "combat/enemies/VorEnemy.h"
 #include "engine/host/Screen.h"
+#include "engine/model/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Widget.h"
@@ -78,7 +80,8 @@ Box ScreenBoxOf(SceneObject& figure) {
                 box.Add(Vec2(camera.WorldToScreen(at.Position() + at.Rotation() * vertex)));
         } else if (const auto bounds = renderer->WorldBounds()) {
             for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 point = glm::mix(bounds->Min(), bounds->Max(), Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+                const Vec3 point =
+                    glm::mix(bounds->Min(), bounds->Max(), Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
                 box.Add(Vec2(camera.WorldToScreen(point)));
             }
         }
@@ -183,7 +186,7 @@ TEST_P(Fields, EveryFigureAndGaugeOfAFullFieldIsWholeAndClearOnEveryMap) {
     const Rect safe = Screen::SafeArea();
     const auto plates = Plates();
     for (const std::string& path : Templates::List("Background")) {
-        if (!path.starts_with("Background/BG_")) continue;
+        if (!path.starts_with("Background/BG_") && !path.starts_with("Background/Story_")) continue;
         const std::string map = path.substr(path.find('/') + 1);
         Fill(map);
         Picture(map);
@@ -209,6 +212,30 @@ TEST_P(Fields, EveryFigureAndGaugeOfAFullFieldIsWholeAndClearOnEveryMap) {
             gauges.push_back(box);
         }
     }
+}
+
+/// A place is its model and its light.
+using Look = std::pair<const ModelSource*, Lighting>;
+
+Look LookOf(const std::string& background) {
+    const Ref<SceneObject> root = Templates::Load("Background/" + background);
+    return {root->Get<Model>()->Source.get(), *root->Get<SceneLighting>()};
+}
+
+using Stories = Journey;
+
+TEST_F(Stories, EachOpensOnAPlaceOfItsOwn) {
+    LaunchToLobby();
+    ASSERT_EQ(ModelSource::Load("Scenery/Snow0"), ModelSource::Load("Scenery/Snow0"));
+    std::vector<Look> seen;
+    for (const auto& stage : Vor::GameData->StageSetData) {
+        SCOPED_TRACE(stage->stageId);
+        ASSERT_TRUE(Templates::Exists("Background/" + stage->asset));
+        const Look look = LookOf(stage->asset);
+        EXPECT_EQ(std::ranges::count(seen, look), 0);
+        seen.push_back(look);
+    }
+    EXPECT_EQ(seen.size(), 24u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, Fields,
