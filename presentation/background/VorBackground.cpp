@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "presentation/background/VorBgBase.h"
+#include "presentation/background/VorBgNoHide.h"
 #include "presentation/background/VorLightProjection.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
