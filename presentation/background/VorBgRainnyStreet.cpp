@@ -1,6 +1,5 @@
 #include "presentation/background/VorBgRainnyStreet.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/engine/KEngineConst.h"
 #include "presentation/background/VorBackground.h"
@@ -15,9 +14,6 @@ FLINT_REGISTER(VorBgRainnyStreet);
 
 void VorBgRainnyStreet::SetTimeRate(float rate) {
     if (std::exchange(mTimeRate, rate) == rate) return;
-    for (const Ref<ParticleSystem>& weather : Object().GetAllInChildren<ParticleSystem>(Among::All))
-        weather->PlaybackSpeed = rate;
-
     if (!mBackground || !mBackground->LightProjection()) return;
     for (KPlaneProjector* projector : mBackground->LightProjection()->Projectors())
         projector->QuadMaterialInstance().SetFloat(KEngineConst::Property_TimeRate, rate * TimeRateCoef);

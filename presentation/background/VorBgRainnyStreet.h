@@ -4,7 +4,7 @@
 
 namespace Vorlane {
 
-/// The street, whose rain and rippling shadows all but stop while bullet time records.
+/// The street, whose rippling shadows all but stop while bullet time records.
 class VorBgRainnyStreet : public VorBgBase {
 public:
     static constexpr float TimeRateCoef = 0.03f;

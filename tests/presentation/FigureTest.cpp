@@ -74,6 +74,25 @@ TEST_F(Scarf, HangsOverTheBodyToTheGroundAndNeverStretches) {
     EXPECT_LE(glm::distance(scarf->GetPositions().back(), Vec3(5, 0.6f, 0)), scarf->Length * 1.05f);
 }
 
+TEST_F(Scarf, StepsInWholeStepsAndSlowMotionWeakensOnlyItsFall) {
+    const auto tipAfter = [&](std::initializer_list<float> frames, float timeRate = 1) {
+        const auto scarf = Make("<object name='Neck' at='0 5 0'/><MeshRenderer/><VorMuffler BaseBone='Neck'/>")
+                               ->Get<VorMuffler>();
+        scarf->SetTimeRate(timeRate);
+        for (const float frame : frames)
+            scarf->Simulate(frame);
+        return scarf->GetPositions().back();
+    };
+    const Vec3 settled = tipAfter({});
+    EXPECT_EQ(tipAfter({0.016f}), tipAfter({0.039f})) << "the rest of a frame is dropped";
+    EXPECT_EQ(tipAfter({0.05f}), tipAfter({0.02f, 0.02f}));
+    EXPECT_NE(tipAfter({0.05f}), tipAfter({0.039f}));
+
+    const Vec3 frozen = tipAfter({0.2f}, 0);
+    EXPECT_NE(frozen, settled) << "it swings on";
+    EXPECT_GT(frozen.y, tipAfter({0.2f}).y) << "but does not fall as fast";
+}
+
 TEST_F(Scarf, StaysANumberWithAnUprightBoneOrNoLength) {
     const auto figure = Make(R"(<object name='Neck' at='0 1 0' rot='-90 0 0'/><MeshRenderer/>
         <KSphereBounds><Spheres Bone='Neck' Radius='.1'/></KSphereBounds><VorMuffler BaseBone='Neck' Gravity='0'/>)");
