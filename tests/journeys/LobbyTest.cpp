@@ -23,6 +23,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const std::string Viewer = "MainUI/Anchor_Right/Character_Model/";
 const std::string Slide = "PopUp/Attendance_Daily/Get_Reward/Slide/";
@@ -256,6 +257,13 @@ TEST_F(Lobby, AViewerShowsOneModelAtATime) {
     EXPECT_THAT(viewer.ModelBase()->Children(), ElementsAre(Ref(viewer.CurrentGun()->Object())));
     EXPECT_EQ(viewer.CurrentGun()->Object().LocalPosition().x, 0);
     EXPECT_EQ(game->TextOf("MainUI/ModelViewer/Background_ID/Label"), Vor::String->GunName("Revol_Lv3"));
+
+    viewer.SetPlayer("PC_Bunny", 1);
+    viewer.ClearPlayer();
+    game->Wait(0.3f);
+    EXPECT_THAT(viewer.ModelBase()->Children(), IsEmpty());
+    EXPECT_EQ(game->TextOf("MainUI/ModelViewer/Background_ID/Character_ID"), Vor::String->ShapeName("PC_Bunny"))
+        << "the plate keeps the name of the hero who left";
 }
 
 TEST_F(Lobby, TheTermsAreAnsweredOnce) {
