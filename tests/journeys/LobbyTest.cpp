@@ -2,6 +2,7 @@
 #include "app/model/PacketConst.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Content.h"
 #include "engine/host/services/LocalAdService.h"
 #include "engine/scene/Templates.h"
@@ -291,6 +292,14 @@ TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LocalBitFlagsExt::Set(LocalBitFlags::NoSound, true);
     shot.Play(instance);
     EXPECT_FALSE(instance);
+    const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
+    game->Wait(1.1f);
+    EXPECT_FALSE(blast->Get<AudioSource>());
+    game->Wait(0.2f);
+    const Ref<AudioSource> boom = blast->Get<AudioSource>();
+    ASSERT_TRUE(boom) << "the great blast booms a while after the effect starts";
+    EXPECT_TRUE(boom->IsPlaying()) << "whatever the switches say";
+    EXPECT_NEAR(boom->Pitch, 1, 0.1f);
 
     BgmAudio& music = Vor::MainUI->LobbyBgm();
     music.FadeAndStop(1);
