@@ -265,6 +265,8 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
         return dynamic_cast<ImageTexture&>(*body->SharedMaterial()->GetTexture(Property::MainTexture)).Pixels();
     };
     const Image original = texels();
+    const std::shared_ptr<Material> outline = Material::Load("Unlit");
+    body->Materials.push_back(outline);
     VorColorTextureMap colours(body->SharedMaterial(), hero, "PC_Male");
     colours.ApplyCustomizing();
     for (const auto [x, y] : {std::pair{-1, 3}, {3, -1}, {3, 8}, {8, 3}})
@@ -277,6 +279,7 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
     EXPECT_EQ(colours.GetOriginalColor(8, 1), Color32());
     colours.Revert();
     EXPECT_EQ(texels().Pixels, original.Pixels);
+    EXPECT_THAT(body->Materials, testing::ElementsAre(testing::_, outline)) << "other slots stay";
 }
 
 TEST_F(Skins, StandBehindTheirHeroUnlessHidden) {
