@@ -162,7 +162,7 @@ GameService::Outcome GameService::AnswerInSession(Request& request, std::string_
     Require(handler != Handlers.end());
 
     request.StoredJson = Unwrap(request.Store.FindPlayerJson(session->AccountId));
-    request.Player = Unwrap(KJson::FromJson<Player>(request.StoredJson));
+    request.Player = request.Store.ParsePlayer(session->AccountId, request.StoredJson);
     CatchUp(request);
     return handler->second(request, body, FromBase64(session->CipherKey));
 }
