@@ -111,8 +111,8 @@ Statement Database::Prepare(const char* sql) {
     const bool own = prepared.Statement == nullptr || prepared.InUse;
     sqlite3_stmt* statement = nullptr;
     if (own) {
-        Check(mConnection.get(), sqlite3_prepare_v3(mConnection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement,
-                                                    nullptr));
+        Check(mConnection.get(),
+              sqlite3_prepare_v3(mConnection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
         if (mAccess == Access::Reader && !sqlite3_stmt_readonly(statement)) {
             sqlite3_finalize(statement);
             throw WriteNeeded{};

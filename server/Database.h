@@ -79,7 +79,8 @@ public:
     /// Keeps all the changes made during its life, or none: whatever was not committed is rolled back.
     class Transaction {
     public:
-        /// A writer's transaction takes the file's lock at once: a deferred one could not wait for it when it came to write.
+        /// A writer's transaction takes the file's lock at once: a deferred one could not wait for it when it came to
+        /// write.
         explicit Transaction(Database& database) : mDatabase(database) {
             database.RunScript(database.mAccess == Access::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
         }

@@ -103,8 +103,10 @@ void CatchUp(Request& request) {
 } // namespace
 
 GameService::GameService(const std::filesystem::path& database, std::optional<int> devCode)
-    : mFile(database), mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
-      mDevCode(devCode), mWriter(database, mCommits) {}
+    : mFile(database),
+      mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
+      mDevCode(devCode),
+      mWriter(database, mCommits) {}
 
 GameService::~GameService() = default;
 
@@ -154,8 +156,8 @@ GameService::Outcome GameService::AnswerLogin(Request& request, std::string_view
     };
 }
 
-GameService::Outcome GameService::AnswerInSession(Request& request, std::string_view packet,
-                                                  std::string_view sessionId, std::string_view body) {
+GameService::Outcome GameService::AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
+                                                  std::string_view body) {
     const std::optional<Session> session = request.Store.FindSession(sessionId);
     if (!session) throw Refusal{static_cast<int>(PacketError::SessionExpired)};
     const auto handler = Handlers.find(packet);

@@ -52,7 +52,8 @@ class Nginx {
 public:
     explicit Nginx(int serverPort) : Port(FreePort()) {
         std::string block = GuidesServerBlock();
-        block = std::regex_replace(block, std::regex("listen 127\\.0\\.0\\.1:\\d+"), fmt::format("listen 127.0.0.1:{}", Port));
+        block = std::regex_replace(block, std::regex("listen 127\\.0\\.0\\.1:\\d+"),
+                                   fmt::format("listen 127.0.0.1:{}", Port));
         block = std::regex_replace(block, std::regex("proxy_pass http://127\\.0\\.0\\.1:\\d+"),
                                    fmt::format("proxy_pass http://127.0.0.1:{}", serverPort));
         const std::string folder = mFolder.Path().string();

@@ -75,8 +75,8 @@ private:
     template <class Reply, class Packet>
     std::optional<Reply> Send(const std::string& name, const Packet& packet) {
         const std::string body(AsText(KCipher::EncodeObject(packet, mKey, PacketConst::Compress, 0)));
-        const httplib::Result result = mHttp.Post("/" + name, {{PacketConst::HeaderSessionId, mSessionId}}, body,
-                                                  "application/octet-stream");
+        const httplib::Result result =
+            mHttp.Post("/" + name, {{PacketConst::HeaderSessionId, mSessionId}}, body, "application/octet-stream");
         if (!result || result->status >= 500) throw std::runtime_error(fmt::format("{} was not answered", name));
         if (result->status != 200) return std::nullopt;
         return KCipher::DecodeObject<Reply>(ToBytes(result->body), mKey, PacketConst::Compress, 0);
@@ -139,10 +139,11 @@ std::string Measure(const std::string& program, int playerCount, std::chrono::mi
     for (const std::vector<float>& own : latencies)
         all.insert(all.end(), own.begin(), own.end());
     std::ranges::sort(all);
-    return fmt::format(R"({{"server": "{}", "players": {}, "requests": {}, "requests_per_s": {:.0f}, "p50_ms": {:.1f}, )"
-                       R"("p99_ms": {:.1f}, "max_ms": {:.1f}, "failed_players": {}}})",
-                       program, playerCount, all.size(), static_cast<float>(all.size()) / seconds,
-                       Percentile(all, 0.5f), Percentile(all, 0.99f), all.empty() ? 0.f : all.back(), broken.load());
+    return fmt::format(
+        R"({{"server": "{}", "players": {}, "requests": {}, "requests_per_s": {:.0f}, "p50_ms": {:.1f}, )"
+        R"("p99_ms": {:.1f}, "max_ms": {:.1f}, "failed_players": {}}})",
+        program, playerCount, all.size(), static_cast<float>(all.size()) / seconds, Percentile(all, 0.5f),
+        Percentile(all, 0.99f), all.empty() ? 0.f : all.back(), broken.load());
 }
 
 } // namespace
