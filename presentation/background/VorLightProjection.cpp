@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KOptional.h"
+#include "presentation/background/VorPartsProjection.h"
 
 namespace Vorlane {
 
@@ -28,7 +29,6 @@ KPlaneProjector::RenderList ProjectedRenderers(SceneObject& character) {
 
 } // namespace
 
-FLINT_REGISTER(VorPartsProjection);
 FLINT_REGISTER(VorLightProjection);
 
 void VorLightProjection::SetupRenderTarget(int rttUnit) {
