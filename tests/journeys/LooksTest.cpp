@@ -5,7 +5,10 @@
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawnList.h"
+#include "foundation/KExtenstion.h"
 #include "tests/journeys/ModeJourney.h"
+#include "ui/VorUpgradePopupUI.h"
+#include "ui/framework/VorUIManager.h"
 
 namespace Vorlane {
 namespace {
@@ -153,6 +156,26 @@ TEST_P(Looks, EveryStoryResultNamesItsDifficulty) {
         game->Tap(ResultLeft + "Home/Background_button");
         game->Until("MainUI");
         DismissLoginPopups();
+    }
+}
+
+TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
+    LaunchToLobby(OnDisplay());
+    Vor::Account->TotalGold = 2500;
+    Vor::Account->GunInventory3["Viper"] = 1;
+    Vor::Account->PlayerAdvances["Atk"] = 1;
+    const std::pair<std::string, std::function<void(VorUpgradePopupUI&)>> pages[] = {
+        {"gun", [](VorUpgradePopupUI& popup) { popup.ShowGunUpgradePopup("Viper", {}); }},
+        {"ability", [](VorUpgradePopupUI& popup) { popup.ShowAdvanceUpgradePopup("Atk", {}); }},
+    };
+    for (const auto& [page, show] : pages) {
+        show(*Vor::UIManager->AddLayer<VorUpgradePopupUI>(VorUpgradePopupUI::LayerName));
+        game->Wait(1);
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Button/Confirm/Icon_Gold/Gold_Label"), page == "gun" ? "900" : "1,000");
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KExtenstion::ToCommaString(2500));
+        Draw("upgrade_" + page);
+        game->Back();
+        game->Wait(1);
     }
 }
 
