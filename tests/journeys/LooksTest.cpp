@@ -1,6 +1,8 @@
 #include "app/dev/VorDevSwitches.h"
 #include "combat/enemies/VorEnemy.h"
+#include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/Widget.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
@@ -177,6 +179,23 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
         game->Back();
         game->Wait(1);
     }
+}
+
+TEST_P(Looks, TheLobbysHeroesBesideTheChosenOneStandFurtherBackAndHigher) {
+    LaunchToLobby(OnDisplay());
+    game->Dev("GetAllChar");
+    game->Wait(2);
+    const Ref<SceneObject> carousel = game->Get("MainUI/Anchor_Right/Character_Model/ModelBase/Slider");
+    ASSERT_GE(carousel->Children().size(), 3);
+    const auto feet = [](const Ref<SceneObject>& hero) { return WidgetCamera::Current()->ToScreen(hero->Position()); };
+    const auto byHeight = [&](const auto& a, const auto& b) { return feet(a).y < feet(b).y; };
+    const std::vector<Ref<SceneObject>> heroes = carousel->Children();
+    const Ref<SceneObject> front = *std::ranges::min_element(heroes, byHeight);
+    const float lift = 25.f * Screen::Size().y / Canvas::Size().y;
+    for (const Ref<SceneObject>& hero : heroes) {
+        if (hero != front) EXPECT_GT(feet(hero).y, feet(front).y + lift) << hero->Name();
+    }
+    Draw("lobby");
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Looks,
