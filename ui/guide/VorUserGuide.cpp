@@ -57,8 +57,6 @@ void VorUserGuide::PauseAndGuide(const Step& step) {
     mPauseTime = Clock::Now() + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(step.Delay));
     mGuideClosed = false;
     mResumeCondition = step.Until;
-    mHighlightNeedClosing = false;
-    RemoveHand();
 
     LoadGuideMessage(step.MessageId);
     ShowHighlightAndMessage(step);
