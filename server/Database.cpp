@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Vorlane::Server {
@@ -23,12 +24,32 @@ void CreatePrivately(const std::filesystem::path& file) {
         close(created);
 }
 
+/// Two servers on one file would each take the other's answered changes for stale ones, and wait on each other's
+/// locks. The lock goes with the descriptor, which is held until the writer closes.
+int LockForWriting(const std::filesystem::path& file) {
+    CreatePrivately(file);
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw std::runtime_error(fmt::format("Cannot open the database {}", file.string()));
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor);
+        throw std::runtime_error(fmt::format(
+            "Another server is already using the database {}; two servers cannot share one", file.string()));
+    }
+    return descriptor;
+}
+
+int CountCommit(void* counter) {
+    ++*static_cast<std::atomic<uint64_t>*>(counter);
+    return 0; // lets the commit go on
+}
+
 } // namespace
 
-Statement::Statement(sqlite3* connection, const char* sql) : mStatement(nullptr, sqlite3_finalize) {
+Statement::Statement(sqlite3* connection, const char* sql, bool readOnly) : mStatement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* prepared = nullptr;
-    Check(connection, sqlite3_prepare_v2(connection, sql, -1, &prepared, nullptr));
+    Check(connection, sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
     mStatement.reset(prepared);
+    if (readOnly && !sqlite3_stmt_readonly(prepared)) throw Database::WriteNeeded{};
 }
 
 void Statement::Bind(int64_t value) {
@@ -56,20 +77,37 @@ std::string Statement::Text(int column) const {
     return {text, text + sqlite3_column_bytes(mStatement.get(), column)};
 }
 
-Database::Database(const std::filesystem::path& file) : mConnection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Access access, std::atomic<uint64_t>* commits)
+    : mConnection(nullptr, sqlite3_close), mAccess(access) {
     // An absolute path cannot be taken for one of SQLite's special names.
     const std::filesystem::path path = std::filesystem::absolute(file);
-    CreatePrivately(path);
+    if (access == Access::Writer) mLockedFile = LockForWriting(path);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
+    const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     mConnection.reset(opened);
     Check(opened, status);
     sqlite3_busy_timeout(opened, LockPatienceMs);
-    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (commits) sqlite3_commit_hook(opened, CountCommit, commits);
+    if (access == Access::Writer) RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+}
+
+Database::~Database() {
+    mConnection.reset();
+    if (mLockedFile >= 0) close(mLockedFile);
 }
 
 void Database::RunScript(const char* sql) {
     Check(mConnection.get(), sqlite3_exec(mConnection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+Database::Savepoint::~Savepoint() {
+    if (!mKept && sqlite3_get_autocommit(mDatabase.mConnection.get()) == 0)
+        sqlite3_exec(mDatabase.mConnection.get(), "ROLLBACK TO part; RELEASE part", nullptr, nullptr, nullptr);
+}
+
+void Database::Savepoint::Keep() {
+    mDatabase.RunScript("RELEASE part");
+    mKept = true;
 }
 
 Database::Transaction::~Transaction() {

@@ -25,11 +25,14 @@ struct ServerOptions {
 /// as usable inside a test as under `vorlane-server`. docs/server.md tells the rules that it plays by.
 class GameServer {
 public:
-    /// Throws when the datasheet has a fault, the database cannot be opened or the port is taken.
+    /// Throws when the datasheet has a fault, the database cannot be opened or another server uses it, or the port is
+    /// taken.
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
 
     int Port() const;
+    /// The commits that have changed the database since the server began.
+    uint64_t Commits() const;
     /// "HOST:PORT".
     std::string Address() const;
 

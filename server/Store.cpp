@@ -41,20 +41,28 @@ std::optional<std::string> FirstText(Statement rows) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& file) : mDatabase(file) {
+Store::Store(const std::filesystem::path& file, Database::Access access, std::atomic<uint64_t>* commits)
+    : mDatabase(file, access, commits) {
+    if (access == Database::Access::Reader) return;
     Database::Transaction transaction = Begin();
     mDatabase.RunScript(Schema);
     transaction.Commit();
 }
 
 std::optional<Player> Store::FindPlayer(std::string_view accountId) {
-    const auto json = FirstText(mDatabase.Query("SELECT json FROM players WHERE id = ?", accountId));
+    const auto json = FindPlayerJson(accountId);
     return json ? KJson::FromJson<Player>(*json) : std::nullopt;
 }
 
-void Store::SavePlayer(const Player& player) {
+std::optional<std::string> Store::FindPlayerJson(std::string_view accountId) {
+    return FirstText(mDatabase.Query("SELECT json FROM players WHERE id = ?", accountId));
+}
+
+void Store::SavePlayer(const Player& player, std::string_view storedJson) {
+    const std::string json = KJson::ToJson(player);
+    if (json == storedJson) return;
     mDatabase.Run("REPLACE INTO players VALUES (?, ?, ?, ?)", player.Account.Id, player.Alias,
-                  player.Account.UserInfo.Name, KJson::ToJson(player));
+                  player.Account.UserInfo.Name, json);
 }
 
 bool Store::IsNameTaken(std::string_view name, std::string_view exceptAccountId) {

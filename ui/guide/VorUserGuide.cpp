@@ -56,6 +56,7 @@ void VorUserGuide::PauseAndGuide(const Step& step) {
     }
     mPauseTime = Clock::Now() + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(step.Delay));
     mGuideClosed = false;
+    HoldCuesBack();
     mResumeCondition = step.Until;
 
     LoadGuideMessage(step.MessageId);
@@ -216,6 +217,8 @@ Ref<SceneObject> VorUserGuide::ShowHandGuide(Vec2 viewportPos, std::string_view 
     mHandGuideObj = Templates::Instantiate("Widgetry/Tutorial_Guide", mGuidePanel->Parent());
     mHandGuideObj->Find(handType)->SetActive(true);
     SetUIViewportPos(*mHandGuideObj, viewportPos == Vec2() ? ScreenCenter : viewportPos);
+    VorUIManager::Localize(*mHandGuideObj);
+    ShowCues(mCuesShown);
     return mHandGuideObj;
 }
 
