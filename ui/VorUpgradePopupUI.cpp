@@ -4,6 +4,8 @@
 #include "presentation/viewer/VorModelViewer.h"
 #include "ui/VorUpgradeUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

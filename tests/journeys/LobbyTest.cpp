@@ -18,6 +18,9 @@
 
 #include <atomic>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

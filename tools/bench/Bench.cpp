@@ -14,6 +14,8 @@
 
 #include <iostream>
 
+using namespace Flint;
+
 namespace Vorlane::Bench {
 namespace {
 

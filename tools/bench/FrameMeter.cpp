@@ -7,6 +7,8 @@
 
 #include <sys/resource.h>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 
