@@ -34,6 +34,9 @@
 #include "ui/play/VorHudUI.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorStage::VorStage() = default;

@@ -10,6 +10,9 @@
 #include "stage/script/VorStagePhase.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -34,7 +34,7 @@ private:
     bool mTimeLimited = false;
     float mElapsed = 0;
     float mTotalElapsed = 0;
-    Ref<Label> mTimeUI;
+    Flint::Ref<Flint::Label> mTimeUI;
 };
 
 } // namespace Vorlane

@@ -7,6 +7,8 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

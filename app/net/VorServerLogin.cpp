@@ -19,6 +19,8 @@
 #include "ui/play/VorRankingModeUI.h"
 #include "ui/play/VorRushModeUI.h"
 
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -28,7 +28,7 @@ public:
     /// Without a mark it is a shot straight at the player.
     virtual void OnBossFire(const VorBossAtkRange* atkRange);
     /// The player's hit is being shown at this point of the screen.
-    virtual void PlayHitEffect([[maybe_unused]] Vec2 viewportPos, [[maybe_unused]] const Ray& ray) {}
+    virtual void PlayHitEffect([[maybe_unused]] Flint::Vec2 viewportPos, [[maybe_unused]] const Flint::Ray& ray) {}
 
     /// Marks a volley that fires in `atkSpeed` seconds.
     void AddAttackRange(float atkSpeed);

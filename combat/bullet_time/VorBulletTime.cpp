@@ -16,6 +16,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorBulletTime::VorBulletTime(VorStage& stage)

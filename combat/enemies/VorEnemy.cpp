@@ -18,6 +18,10 @@
 #include "ui/framework/VorUIUtil.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+using namespace KestLib::Engine;
+
 namespace Vorlane {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "stage/camera/CameraFovUtil.h"
 #include "stage/camera/VorStageCamera.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using Target = VorShootAimPanel::Target;

@@ -16,6 +16,9 @@
 #include "ui/play/VorHudUI.h"
 #include "ui/play/VorRankingModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -11,6 +11,9 @@
 
 #include <numeric>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 using PackedIndices = VorSpawnList::PackedIndices;

@@ -55,13 +55,13 @@ public:
     PackedIndices GetSpawnableIndices(int count, std::vector<int>& order) const;
 
     /// Empty for a free slot, and for a number that is no slot.
-    Ref<VorNpcBase> GetSpawnedNpc(int index) const;
+    Flint::Ref<VorNpcBase> GetSpawnedNpc(int index) const;
     int GetSpawnCount() const;
     /// Those on the field now, in slot order.
-    std::vector<Ref<VorNpcBase>> NpcList() const;
-    std::vector<Ref<VorEnemy>> EnemyList() const;
-    std::vector<Ref<VorCivilian>> CivilianList() const;
-    Ref<VorBossEnemy> BossEnemy() const;
+    std::vector<Flint::Ref<VorNpcBase>> NpcList() const;
+    std::vector<Flint::Ref<VorEnemy>> EnemyList() const;
+    std::vector<Flint::Ref<VorCivilian>> CivilianList() const;
+    Flint::Ref<VorBossEnemy> BossEnemy() const;
 
     void SetSpawn(int index, VorNpcBase& npc);
     /// Nothing when it stands in no slot.
@@ -72,13 +72,13 @@ public:
 
 private:
     struct SpawnData {
-        Ref<VorNpcBase> Npc;
+        Flint::Ref<VorNpcBase> Npc;
         /// In the stage's total time.
         float DespawnTime = std::numeric_limits<float>::lowest();
     };
 
     template <class T>
-    std::vector<Ref<T>> Occupants() const;
+    std::vector<Flint::Ref<T>> Occupants() const;
 
     VorStage& mStage;
     std::vector<SpawnData> mSpawnData;

@@ -18,6 +18,9 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

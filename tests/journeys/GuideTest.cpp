@@ -16,6 +16,9 @@
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRushModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -19,6 +19,9 @@
 
 #include <set>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -30,6 +30,9 @@
 #include "stage/script/VorStageCommand.h"
 #include "stage/spawning/VorSpawner.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

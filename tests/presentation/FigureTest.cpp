@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

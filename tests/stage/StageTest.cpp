@@ -26,6 +26,8 @@
 #include "stage/spawning/VorSpawner.h"
 #include "tests/journeys/Journey.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

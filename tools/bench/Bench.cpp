@@ -21,6 +21,8 @@
 #include <time.h>
 #include <unistd.h>
 
+using namespace Flint;
+
 namespace Vorlane::Bench {
 namespace {
 

@@ -18,6 +18,8 @@
 #include "stage/spawning/VorSpawnList.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -15,6 +15,9 @@
 #include "ui/framework/VorThumbnailHelper.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
