@@ -198,6 +198,8 @@ void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting)
     const bool orthographic = projection[3][3] != 0;
     shared.SetMatrix("ViewProjection", projection * view);
     shared.SetVector("Eye", orthographic ? -pose[2] : pose[3]);
+    const Vec3 forward = pose[2];
+    shared.SetVector("DepthPlane", orthographic ? Vec4(forward, -glm::dot(forward, Vec3(pose[3]))) : Vec4());
     shared.SetFloat("Time", Time::Now());
     ShareLighting(lighting, shared);
 }

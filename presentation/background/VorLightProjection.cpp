@@ -4,6 +4,7 @@
 #include "engine/render/RenderPass.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KOptional.h"
+#include "presentation/background/VorPartsProjection.h"
 
 namespace Vorlane {
 
@@ -29,7 +30,6 @@ KPlaneProjector::RenderList ProjectedRenderers(SceneObject& character) {
 
 } // namespace
 
-FLINT_REGISTER(VorPartsProjection);
 FLINT_REGISTER(VorLightProjection);
 
 void VorLightProjection::SetupRenderTarget(int rttUnit) {
