@@ -151,9 +151,9 @@ TEST_F(Lessons, TakeOneTouchForEachThingThatTheyShow) {
 TEST_F(Lessons, OnTheBossesTheDuelAndTheRescueTakeOneTouchForEachThingThatTheyShow) {
     using enum LocalBitFlags;
     LaunchWithProgress(8);
-    for (const LocalBitFlags flag : {Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack,
-                                     Guide_Boss_Attack, Guide_APC_SkillShot, Guide_HostageAction, Guide_Speed_Hostage,
-                                     Guide_Boss_Hostage, Guide_Boss_Tap, Guide_Boss_Slide})
+    for (const LocalBitFlags flag :
+         {Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack, Guide_Boss_Attack, Guide_APC_SkillShot,
+          Guide_HostageAction, Guide_Speed_Hostage, Guide_Boss_Hostage, Guide_Boss_Tap, Guide_Boss_Slide})
         LocalBitFlagsExt::Set(flag, false);
     for (const int rush : {2, 3, 4, 5}) {
         game->Dev("ResetRush");
@@ -171,11 +171,11 @@ TEST_F(Lessons, OnTheBossesTheDuelAndTheRescueTakeOneTouchForEachThingThatTheySh
         game->Until("MainUI");
         DismissLoginPopups();
     }
-    EXPECT_THAT(lessons, IsSupersetOf({"EnemyCyborg", "ChallengeMode_RescueHostages_01",
-                                       "ChallengeMode_RescueHostages_A", "EnemyAPC", "ChallengeMode_ArmoredForces_02",
-                                       "ChallengeMode_ArmoredForces_03", "EnemyBoss", "ChallengeMode_ShowDown_03",
-                                       "ChallengeMode_ShowDown_07", "ChallengeMode_ShowDown_08",
-                                       "ChallengeMode_ShowDown_Hostage"}));
+    EXPECT_THAT(lessons,
+                IsSupersetOf({"EnemyCyborg", "ChallengeMode_RescueHostages_01", "ChallengeMode_RescueHostages_A",
+                              "EnemyAPC", "ChallengeMode_ArmoredForces_02", "ChallengeMode_ArmoredForces_03",
+                              "EnemyBoss", "ChallengeMode_ShowDown_03", "ChallengeMode_ShowDown_07",
+                              "ChallengeMode_ShowDown_08", "ChallengeMode_ShowDown_Hostage"}));
 }
 
 TEST_F(Lessons, OnTheRankingAndTheRushTakeOneTouchForEachThingThatTheyShow) {
@@ -189,7 +189,8 @@ TEST_F(Lessons, OnTheRankingAndTheRushTakeOneTouchForEachThingThatTheyShow) {
     game->Wait(1);
     Open("RushMode");
     LearnNext();
-    EXPECT_THAT(lessons, IsSupersetOf({"RankingMode", "Difficulty", "ChallengeMode_Overall", "ChallengeMode_Overall2"}));
+    EXPECT_THAT(lessons,
+                IsSupersetOf({"RankingMode", "Difficulty", "ChallengeMode_Overall", "ChallengeMode_Overall2"}));
 }
 
 } // namespace
