@@ -58,8 +58,6 @@ void VorUserGuide::PauseAndGuide(const Step& step) {
     mGuideClosed = false;
     HoldCuesBack();
     mResumeCondition = step.Until;
-    mHighlightNeedClosing = false;
-    RemoveHand();
 
     LoadGuideMessage(step.MessageId);
     ShowHighlightAndMessage(step);
