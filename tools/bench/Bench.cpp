@@ -1,6 +1,7 @@
 #include "tools/bench/Bench.h"
 
 #include "app/dev/VorDevSwitches.h"
+#include "combat/VorNpcBase.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "engine/render/Display.h"
 #include "stage/VorStage.h"
@@ -18,11 +19,11 @@ namespace Vorlane::Bench {
 namespace {
 
 constexpr int RivalRushStage = 5;
-constexpr size_t Crowd = 5;
+constexpr int Crowd = 5;
 
 bool IsFieldFull() {
     const VorSpawnList& field = Vor::Stage->SpawnList();
-    return field.EnemyList().size() + field.CivilianList().size() >= Crowd;
+    return std::ranges::distance(field.NpcList()) >= Crowd;
 }
 
 /// An endless run, so that the scene can be played for as long as it takes.
