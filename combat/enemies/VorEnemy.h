@@ -58,8 +58,6 @@ public:
     std::vector<std::shared_ptr<Texture>> TextureVariations;
     Vec3 HeadAimOffset;
     Ref<SceneObject> HeadAimBone;
-    /// The point of his own space that the gauge floats at.
-    Vec3 HpGaugeOffset;
 
     /// The caller then sets SpawnIndex and calls Init, or calls InitReplay.
     static Ref<VorEnemy> Acquire(const Row<VorGameData::EnemyDataT>& enemyData);
@@ -140,7 +138,7 @@ private:
 
     FLINT_BEHAVIOUR(VorEnemy, VorNpcBase, NormalParts, HardParts, ShowNormalPartsForEasy, ShotSound, FinishShotSound,
                     AppearSound, HitSound, DeathSound, MuzzleEffect, MuzzleBase, MuzzleOffset, MuzzleRotation,
-                    TextureVariations, HeadAimOffset, HeadAimBone, HpGaugeOffset)
+                    TextureVariations, HeadAimOffset, HeadAimBone)
 };
 
 } // namespace Vorlane
