@@ -117,7 +117,7 @@ protected:
             return game->TapAt(inStage || !hole->ActiveInHierarchy() ? Bot::PointOnGround() : game->CenterOf(*hole));
         }
         if (gesture == "SkillShot") {
-            const auto enemies = Vor::Stage->SpawnList().EnemyList();
+            const auto enemies = Vor::Stage->SpawnList().EnemyList().ToVector();
             return bot.SkillShot(!enemies.empty() && enemies.back()->SpawnIndex < VorSpawnList::StageMaxCount / 2);
         }
         if (gesture == "BulletTime") return bot.BulletTime();

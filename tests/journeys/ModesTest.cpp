@@ -391,6 +391,27 @@ TEST_F(RushScreen, ADayIsWonByASecondHeroAfterTheFirstHasFallen) {
     }
 }
 
+TEST_F(RushScreen, AHeroWhoJoinsAfterAPaidRevivalIsStillOfferedToCarryOn) {
+    LaunchWithProgress(4);
+    game->Dev("AddGold");
+    Open("RushMode");
+    game->Tap(Slot(1) + "Background");
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Revival/Button/OK/Button");
+    game->Until("the revival", [] { return Vor::Stage->IsPlaying() && !Vor::Player->IsDead(); });
+    ASSERT_TRUE(Vor::Stage->AlreadyRevived());
+
+    EditPlayer([](Server::Player& player) {
+        player.GiveShape("PC_Female");
+        *Vor::Account = player.Account;
+    });
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Continue/Button/OK/Button");
+    game->Until("the second hero", [] { return Vor::Stage->IsPlaying() && !Vor::Player->IsDead(); });
+    EXPECT_EQ(Vor::Stage->Player()->ShapeId(), "PC_Female");
+    EXPECT_TRUE(Vor::Stage->AlreadyRevived());
+}
+
 TEST_F(RushScreen, NothingStartsOnceEveryHeroHasFallen) {
     LaunchWithProgress(4);
     Open("RushMode");
