@@ -45,36 +45,43 @@ int CountCommit(void* counter) {
 
 } // namespace
 
-Statement::Statement(sqlite3* connection, const char* sql, bool readOnly) : mStatement(nullptr, sqlite3_finalize) {
-    sqlite3_stmt* prepared = nullptr;
-    Check(connection, sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
-    mStatement.reset(prepared);
-    if (readOnly && !sqlite3_stmt_readonly(prepared)) throw Database::WriteNeeded{};
+Statement::Statement(Statement&& other) noexcept
+    : mStatement(std::exchange(other.mStatement, nullptr)), mInUse(other.mInUse), mBound(other.mBound) {}
+
+Statement::~Statement() {
+    if (!mStatement) return;
+    if (!mInUse) {
+        sqlite3_finalize(mStatement);
+        return;
+    }
+    sqlite3_reset(mStatement);
+    sqlite3_clear_bindings(mStatement);
+    *mInUse = false;
 }
 
 void Statement::Bind(int64_t value) {
-    Check(sqlite3_db_handle(mStatement.get()), sqlite3_bind_int64(mStatement.get(), ++mBound, value));
+    Check(sqlite3_db_handle(mStatement), sqlite3_bind_int64(mStatement, ++mBound, value));
 }
 
 void Statement::Bind(std::string_view value) {
     const char* text = value.empty() ? "" : value.data(); // a null pointer would bind NULL
-    Check(sqlite3_db_handle(mStatement.get()),
-          sqlite3_bind_text64(mStatement.get(), ++mBound, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    Check(sqlite3_db_handle(mStatement),
+          sqlite3_bind_text64(mStatement, ++mBound, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
 }
 
 bool Statement::Next() {
-    const int status = sqlite3_step(mStatement.get());
-    Check(sqlite3_db_handle(mStatement.get()), status);
+    const int status = sqlite3_step(mStatement);
+    Check(sqlite3_db_handle(mStatement), status);
     return status == SQLITE_ROW;
 }
 
 int Statement::Int(int column) const {
-    return sqlite3_column_int(mStatement.get(), column);
+    return sqlite3_column_int(mStatement, column);
 }
 
 std::string Statement::Text(int column) const {
-    const unsigned char* text = sqlite3_column_text(mStatement.get(), column);
-    return {text, text + sqlite3_column_bytes(mStatement.get(), column)};
+    const unsigned char* text = sqlite3_column_text(mStatement, column);
+    return {text, text + sqlite3_column_bytes(mStatement, column)};
 }
 
 Database::Database(const std::filesystem::path& file, Access access, std::atomic<uint64_t>* commits)
@@ -92,8 +99,29 @@ Database::Database(const std::filesystem::path& file, Access access, std::atomic
 }
 
 Database::~Database() {
+    for (const auto& [sql, prepared] : mPrepared)
+        sqlite3_finalize(prepared.Statement);
     mConnection.reset();
     if (mLockedFile >= 0) close(mLockedFile);
+}
+
+Statement Database::Prepare(const char* sql) {
+    Prepared& prepared = mPrepared[sql];
+    // A statement whose rows are still being read is in use: the same text inside that loop gets one of its own.
+    const bool own = prepared.Statement == nullptr || prepared.InUse;
+    sqlite3_stmt* statement = nullptr;
+    if (own) {
+        Check(mConnection.get(),
+              sqlite3_prepare_v3(mConnection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        if (mAccess == Access::Reader && !sqlite3_stmt_readonly(statement)) {
+            sqlite3_finalize(statement);
+            throw WriteNeeded{};
+        }
+        if (prepared.Statement != nullptr) return Statement(statement, nullptr);
+        prepared.Statement = statement;
+    }
+    prepared.InUse = true;
+    return Statement(prepared.Statement, &prepared.InUse);
 }
 
 void Database::RunScript(const char* sql) {

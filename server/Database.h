@@ -6,15 +6,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Vorlane::Server {
 
-/// A statement with its values bound, stepped row by row. It must not outlive its database.
+/// A statement with its values bound, stepped row by row. It must not outlive its database, which keeps it prepared
+/// for the next time that its text is run.
 class Statement {
 public:
+    Statement(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
     /// Steps to the next row; false when there is none.
     bool Next();
     int Int(int column) const;
@@ -23,11 +29,13 @@ public:
 private:
     friend class Database;
 
-    Statement(sqlite3* connection, const char* sql, bool readOnly);
+    /// `inUse` marks the database's prepared copy as taken; without one the statement is its own.
+    Statement(sqlite3_stmt* statement, bool* inUse) : mStatement(statement), mInUse(inUse) {}
     void Bind(int64_t value);
     void Bind(std::string_view value);
 
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> mStatement;
+    sqlite3_stmt* mStatement;
+    bool* mInUse;
     int mBound = 0;
 };
 
@@ -58,7 +66,7 @@ public:
 
     template <class... Values>
     Statement Query(const char* sql, const Values&... values) {
-        Statement statement(mConnection.get(), sql, mAccess == Access::Reader);
+        Statement statement = Prepare(sql);
         (statement.Bind(values), ...);
         return statement;
     }
@@ -71,7 +79,8 @@ public:
     /// Keeps all the changes made during its life, or none: whatever was not committed is rolled back.
     class Transaction {
     public:
-        /// A writer's transaction takes the file's lock at once: a deferred one could not wait for it when it came to write.
+        /// A writer's transaction takes the file's lock at once: a deferred one could not wait for it when it came to
+        /// write.
         explicit Transaction(Database& database) : mDatabase(database) {
             database.RunScript(database.mAccess == Access::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
         }
@@ -101,8 +110,17 @@ public:
 private:
     friend class Statement;
 
+    struct Prepared {
+        sqlite3_stmt* Statement = nullptr;
+        bool InUse = false;
+    };
+
+    /// The texts of statements are literals, so their addresses tell them apart.
+    Statement Prepare(const char* sql);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> mConnection;
     Access mAccess;
+    std::unordered_map<const char*, Prepared> mPrepared;
     /// Held open with its lock for as long as this writer lives.
     int mLockedFile = -1;
 };

@@ -40,8 +40,10 @@ std::string Lower(std::string_view text) {
 class GameServer::Listener {
 public:
     explicit Listener(const ServerOptions& options)
-        : Options(options), mService(options.Database, options.DevCode),
-          mHttp(options.Host, options.Port, {.MaxBodySize = GameService::MaxBodySize},
+        : Options(options),
+          mService(options.Database, options.DevCode),
+          mHttp(options.Host, options.Port,
+                {.RequestDeadline = options.RequestDeadline, .MaxBodySize = GameService::MaxBodySize},
                 std::bind_front(&Listener::Serve, this), MarkRefusal) {
         Options.Port = mHttp.Port();
     }

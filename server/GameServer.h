@@ -17,6 +17,8 @@ struct ServerOptions {
     int Port = 0;
     /// Without one there is no developer mode.
     std::optional<int> DevCode;
+    /// From a request's first byte to its last, however slowly they come.
+    std::chrono::milliseconds RequestDeadline{10'000};
     /// Called from the server's threads. The host's clock is the one that tests set.
     std::function<Flint::Clock::TimePoint()> Clock = Flint::Clock::Now;
 };

@@ -103,8 +103,10 @@ void CatchUp(Request& request) {
 } // namespace
 
 GameService::GameService(const std::filesystem::path& database, std::optional<int> devCode)
-    : mFile(database), mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
-      mDevCode(devCode), mWriter(database, mCommits) {}
+    : mFile(database),
+      mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
+      mDevCode(devCode),
+      mWriter(database, mCommits) {}
 
 GameService::~GameService() = default;
 
@@ -154,15 +156,15 @@ GameService::Outcome GameService::AnswerLogin(Request& request, std::string_view
     };
 }
 
-GameService::Outcome GameService::AnswerInSession(Request& request, std::string_view packet,
-                                                  std::string_view sessionId, std::string_view body) {
+GameService::Outcome GameService::AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
+                                                  std::string_view body) {
     const std::optional<Session> session = request.Store.FindSession(sessionId);
     if (!session) throw Refusal{static_cast<int>(PacketError::SessionExpired)};
     const auto handler = Handlers.find(packet);
     Require(handler != Handlers.end());
 
     request.StoredJson = Unwrap(request.Store.FindPlayerJson(session->AccountId));
-    request.Player = Unwrap(KJson::FromJson<Player>(request.StoredJson));
+    request.Player = request.Store.ParsePlayer(session->AccountId, request.StoredJson);
     CatchUp(request);
     return handler->second(request, body, FromBase64(session->CipherKey));
 }

@@ -32,8 +32,8 @@ private:
     using Outcome = GroupCommit::Outcome;
 
     /// Nothing when the request has something to change.
-    std::optional<std::string> AnswerReading(std::string_view packet, std::string_view sessionId,
-                                             std::string_view body, int now);
+    std::optional<std::string> AnswerReading(std::string_view packet, std::string_view sessionId, std::string_view body,
+                                             int now);
     Outcome Run(Store& store, std::string_view packet, std::string_view sessionId, std::string_view body, int now);
     Outcome AnswerLogin(Request& request, std::string_view body);
     Outcome AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,

@@ -65,8 +65,10 @@ void GroupCommit::CommitTogether(std::deque<Waiting>& batch) {
         return;
     }
     for (size_t i = 0; i < batch.size(); ++i) {
-        if (const auto* outcome = std::get_if<Outcome>(&outcomes[i])) batch[i].Promise.set_value(*outcome);
-        else batch[i].Promise.set_exception(std::get<std::exception_ptr>(outcomes[i]));
+        if (const auto* outcome = std::get_if<Outcome>(&outcomes[i]))
+            batch[i].Promise.set_value(*outcome);
+        else
+            batch[i].Promise.set_exception(std::get<std::exception_ptr>(outcomes[i]));
     }
 }
 

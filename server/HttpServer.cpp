@@ -36,8 +36,8 @@ constexpr size_t ReadChunk = 64 << 10;
 constexpr size_t MaxChunkLine = 1024;
 /// After a refusal the client may still be sending; reading on a little keeps its reply from being reset.
 constexpr std::chrono::milliseconds DrainTime{1000};
-/// File descriptors kept back for the database and the rest of the process.
-constexpr rlim_t ReservedFiles = 64;
+/// File descriptors kept back for the database's connections and the rest of the process.
+constexpr rlim_t ReservedFiles = 512;
 
 constexpr int BadRequest = 400;
 constexpr int HeadTooLarge = 431;
@@ -162,8 +162,10 @@ private:
                 mChunked = true;
             } else if (name == "connection") {
                 const std::string option = Lower(value);
-                if (option.find("close") != std::string::npos) mKeepAlive = false;
-                else if (option.find("keep-alive") != std::string::npos) mKeepAlive = true;
+                if (option.find("close") != std::string::npos)
+                    mKeepAlive = false;
+                else if (option.find("keep-alive") != std::string::npos)
+                    mKeepAlive = true;
             } else if (name == "expect") {
                 mWantsContinue = Lower(value) == "100-continue";
             }
@@ -280,10 +282,11 @@ std::string HttpRequest::Header(std::string_view name) const {
 
 class HttpServer::Loop {
 public:
-    Loop(const std::string& host, int port, HttpLimits limits, Handler handler,
-         std::function<void(HttpReply&)> refusal)
-        : mLimits(limits), mHandler(std::move(handler)), mRefusal(std::move(refusal)),
-          mMaxConnections(RaiseFileLimit() - ReservedFiles) {
+    Loop(const std::string& host, int port, HttpLimits limits, Handler handler, std::function<void(HttpReply&)> refusal)
+        : mLimits(limits),
+          mHandler(std::move(handler)),
+          mRefusal(std::move(refusal)),
+          mMaxConnections(std::max<rlim_t>(RaiseFileLimit(), 2 * ReservedFiles) - ReservedFiles) {
         Listen(host, port);
         mEpoll = epoll_create1(EPOLL_CLOEXEC);
         mWake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -361,8 +364,10 @@ private:
             const int count = epoll_wait(mEpoll, events.data(), events.size(), SweepMs);
             for (int i = 0; i < count; ++i) {
                 const uint64_t tag = events[i].data.u64;
-                if (tag == ListenerTag) Accept();
-                else if (tag == WakeTag) DeliverReplies();
+                if (tag == ListenerTag)
+                    Accept();
+                else if (tag == WakeTag)
+                    DeliverReplies();
                 else if (const auto found = mConnections.find(tag); found != mConnections.end())
                     Serve(tag, *found->second);
             }
@@ -374,8 +379,10 @@ private:
     }
 
     void Accept() {
+        bool outOfFiles = false;
         while (mConnections.size() < mMaxConnections) {
             const int socket = accept4(mListener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            outOfFiles = socket < 0 && (errno == EMFILE || errno == ENFILE);
             if (socket < 0) break;
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -385,19 +392,23 @@ private:
             Watch(socket, tag, EPOLLIN);
             mConnections.emplace(tag, std::move(connection));
         }
-        // At the limit the rest wait in the backlog until a connection closes.
-        if (mConnections.size() >= mMaxConnections && !mListenerPaused) {
+        // At the limit the rest wait in the backlog until a connection closes, or the next sweep.
+        if ((outOfFiles || mConnections.size() >= mMaxConnections) && !mListenerPaused) {
             mListenerPaused = true;
             Watch(mListener, ListenerTag, 0, EPOLL_CTL_MOD);
         }
     }
 
-    void Forget(uint64_t tag) {
-        mConnections.erase(tag);
+    void ResumeAccepting() {
         if (mListenerPaused && mConnections.size() < mMaxConnections) {
             mListenerPaused = false;
             Watch(mListener, ListenerTag, EPOLLIN, EPOLL_CTL_MOD);
         }
+    }
+
+    void Forget(uint64_t tag) {
+        mConnections.erase(tag);
+        ResumeAccepting();
     }
 
     void Serve(uint64_t tag, Connection& connection) {
@@ -515,8 +526,8 @@ private:
     void Sweep(SteadyTime now) {
         std::vector<uint64_t> expired;
         for (const auto& [tag, connection] : mConnections)
-            if (connection->State != Connection::State::Handling && connection->Deadline <= now)
-                expired.push_back(tag);
+            if (connection->State != Connection::State::Handling && connection->Deadline <= now) expired.push_back(tag);
+        ResumeAccepting();
         for (const uint64_t tag : expired) {
             Connection& connection = *mConnections.at(tag);
             // A request that never came gets no answer; one that came too slowly is told so.
@@ -537,8 +548,10 @@ private:
         }
         for (Done& reply : done)
             if (const auto found = mConnections.find(reply.Tag); found != mConnections.end()) {
-                if (found->second->PeerGone) Forget(reply.Tag);
-                else StartWriting(reply.Tag, *found->second, reply.Reply);
+                if (found->second->PeerGone)
+                    Forget(reply.Tag);
+                else
+                    StartWriting(reply.Tag, *found->second, reply.Reply);
             }
     }
 

@@ -10,6 +10,8 @@ using namespace KestLib;
 namespace {
 
 constexpr int SessionsPerAccount = 8;
+/// Enough for every player of a busy hour; the whole lot is dropped when it is full.
+constexpr size_t ParsedPlayers = 2000;
 
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -51,7 +53,20 @@ Store::Store(const std::filesystem::path& file, Database::Access access, std::at
 
 std::optional<Player> Store::FindPlayer(std::string_view accountId) {
     const auto json = FindPlayerJson(accountId);
-    return json ? KJson::FromJson<Player>(*json) : std::nullopt;
+    return json ? std::optional(ParsePlayer(accountId, *json)) : std::nullopt;
+}
+
+Player Store::ParsePlayer(std::string_view accountId, const std::string& json) {
+    if (const auto kept = mParsed.find(std::string(accountId)); kept != mParsed.end() && kept->second.Json == json)
+        return kept->second.Player;
+    Player player = Unwrap(KJson::FromJson<Player>(json));
+    KeepParsed(json, player);
+    return player;
+}
+
+void Store::KeepParsed(const std::string& json, const Player& player) {
+    if (mParsed.size() >= ParsedPlayers) mParsed.clear();
+    mParsed.insert_or_assign(player.Account.Id, Parsed{json, player});
 }
 
 std::optional<std::string> Store::FindPlayerJson(std::string_view accountId) {
@@ -63,6 +78,7 @@ void Store::SavePlayer(const Player& player, std::string_view storedJson) {
     if (json == storedJson) return;
     mDatabase.Run("REPLACE INTO players VALUES (?, ?, ?, ?)", player.Account.Id, player.Alias,
                   player.Account.UserInfo.Name, json);
+    KeepParsed(json, player);
 }
 
 bool Store::IsNameTaken(std::string_view name, std::string_view exceptAccountId) {

@@ -42,6 +42,9 @@ public:
     std::optional<Player> FindPlayer(std::string_view accountId);
     /// The player as stored, for SavePlayer to tell whether anything changed.
     std::optional<std::string> FindPlayerJson(std::string_view accountId);
+    /// The player that `json` holds. The players lately read or written are kept parsed, for as long as their stored
+    /// text stays the same, and each caller gets a copy of its own: what a player shares, rules replace whole.
+    Player ParsePlayer(std::string_view accountId, const std::string& json);
     /// Writes nothing when the player is still as `storedJson` has it.
     void SavePlayer(const Player& player, std::string_view storedJson = {});
     /// Whether another account has that name, in any case.
@@ -85,7 +88,15 @@ public:
     void SaveLog(std::string_view accountId, std::string_view name, std::string_view text);
 
 private:
+    struct Parsed {
+        std::string Json;
+        Player Player;
+    };
+
+    void KeepParsed(const std::string& json, const Player& player);
+
     Database mDatabase;
+    std::unordered_map<std::string, Parsed> mParsed;
 };
 
 } // namespace Vorlane::Server
