@@ -42,7 +42,8 @@ void VorUpgradePopupUI::ShowGunUpgradePopup(const std::string& gunKey, Action on
     mLeftViewer = ShowGun(page->Find("Current_Weapon"), gunKey, level);
     mRightViewer = ShowGun(page->Find("Next_Weapon"), gunKey, level + 1);
     mLeftViewer->Link(*mRightViewer);
-    if (const auto next = VorGameDataExtention::GetGunData(Vor::GameData->GunData, gunKey, level + 1)) ShowPrice(next->price);
+    if (const auto next = VorGameDataExtention::GetGunData(Vor::GameData->GunData, gunKey, level + 1))
+        ShowPrice(next->price);
 }
 
 void VorUpgradePopupUI::ShowAdvanceUpgradePopup(const std::string& advanceKey, Action onConfirm) {

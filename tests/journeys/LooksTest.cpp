@@ -2,12 +2,12 @@
 #include "combat/enemies/VorEnemy.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "foundation/KExtenstion.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawnList.h"
-#include "foundation/KExtenstion.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
@@ -51,9 +51,7 @@ protected:
     }
 
     /// What the object and all below it draw, in the space of `space`.
-    static Rect Drawn(SceneObject& object, const SceneObject& space) {
-        return Widget::BoundsOf(object, space).value();
-    }
+    static Rect Drawn(SceneObject& object, const SceneObject& space) { return Widget::BoundsOf(object, space).value(); }
 
     static Rect OwnRect(SceneObject& object, const SceneObject& space, int widget = 0) {
         const Ref<Widget> drawn = object.GetAll<Widget>().at(widget);
