@@ -418,8 +418,14 @@ TEST_F(RushScreen, NothingStartsOnceEveryHeroHasFallen) {
     game->Tap(Slot(1) + "Background");
     Fight(BotSkill::Idle);
     game->Tap("PopUp/Revival/Button/Cancel/Button");
+    const std::string banner = ResultRight + "RushFailed/Background_YouDie";
+    game->Until(ResultRight + "RushFailed");
+    game->Wait(0.3f);
+    EXPECT_FALSE(game->Active(banner));
+    game->TapAt({900, 400});
+    game->Wait(0.05f);
+    EXPECT_TRUE(game->Active(banner)) << "a tap cuts short the wait that is under way";
     AwaitResult();
-    EXPECT_TRUE(game->Active(ResultRight + "RushFailed"));
 
     game->Tap(ResultRight + "Retry/Background_button");
     game->Wait(1);
