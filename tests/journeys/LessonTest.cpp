@@ -7,6 +7,7 @@
 #include "stage/spawning/VorSpawnList.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
+using namespace Flint;
 
 namespace Vorlane {
 namespace {

@@ -12,6 +12,9 @@
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace KestLib;
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

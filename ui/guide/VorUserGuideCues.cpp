@@ -6,6 +6,7 @@
 #include "ui/guide/VorUserGuide.h"
 
 #include "app/VorContext.h"
+using namespace Flint;
 
 namespace Vorlane {
 
