@@ -12,6 +12,7 @@ using namespace Flint;
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
 using testing::IsSupersetOf;
 
 const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";

@@ -12,7 +12,6 @@
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
 
-using namespace KestLib;
 using namespace Flint;
 
 namespace Vorlane {
@@ -177,7 +176,7 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
         show(*Vor::UIManager->AddLayer<VorUpgradePopupUI>(VorUpgradePopupUI::LayerName));
         game->Wait(1);
         EXPECT_EQ(game->TextOf("Upgrade_Popup/Button/Confirm/Icon_Gold/Gold_Label"), page == "gun" ? "900" : "1,000");
-        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KExtenstion::ToCommaString(2500));
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KestLib::KExtenstion::ToCommaString(2500));
         Draw("upgrade_" + page);
         game->Back();
         game->Wait(1);

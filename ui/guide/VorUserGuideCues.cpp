@@ -8,6 +8,8 @@
 #include "app/VorContext.h"
 using namespace Flint;
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorUserGuide::HoldCuesBack() {
