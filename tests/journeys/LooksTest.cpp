@@ -15,6 +15,9 @@
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
+using namespace KestLib;
+
 struct Display {
     const char* name;
     int width;
