@@ -7,12 +7,12 @@
 #include "stage/spawning/VorSpawnList.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
-using namespace Flint;
 
 namespace Vorlane {
 namespace {
 
 using namespace Flint;
+
 using testing::IsSupersetOf;
 
 const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";

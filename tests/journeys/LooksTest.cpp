@@ -17,6 +17,9 @@ using namespace Flint;
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
+using namespace KestLib;
+
 struct Display {
     const char* name;
     int width;

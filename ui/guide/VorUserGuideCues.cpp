@@ -12,6 +12,8 @@ using namespace Flint;
 
 namespace Vorlane {
 
+using namespace Flint;
+
 void VorUserGuide::HoldCuesBack() {
     ShowCues(false);
     mRevealing.Stop();
