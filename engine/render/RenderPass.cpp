@@ -16,8 +16,8 @@ constexpr int LastOnGround = 1950;
 } // namespace
 
 const char* NameOf(RenderPass pass) {
-    static constexpr std::array<const char*, Count> Names = {
-        "opaque", "shadows", "particles", "see_through", "widgets", "smoothing", "copies", "presenting"};
+    static constexpr std::array<const char*, Count> Names = {"opaque",  "shadows",   "particles", "see_through",
+                                                             "widgets", "smoothing", "copies",    "presenting"};
     return Names.at(static_cast<size_t>(pass));
 }
 

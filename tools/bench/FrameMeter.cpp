@@ -132,17 +132,19 @@ double FrameMeter::MeanCpuMs(int state) const {
 std::string FrameMeter::Report(std::string_view scene, std::optional<double> firstFrameSeconds) const {
     std::string passes;
     for (int pass = 0; pass < RenderPasses::Count; ++pass) {
-        passes += fmt::format(R"({}"{}": {:.2f})", pass ? ", " : "", RenderPasses::NameOf(static_cast<RenderPass>(pass)),
-                              MeanCpuMs(0) - MeanCpuMs(pass + 1));
+        passes += fmt::format(R"({}"{}": {:.2f})", pass ? ", " : "",
+                              RenderPasses::NameOf(static_cast<RenderPass>(pass)), MeanCpuMs(0) - MeanCpuMs(pass + 1));
     }
     const double frames = std::max<double>(mFrameMs.size(), 1);
-    const std::string firstFrame = firstFrameSeconds ? fmt::format(R"(, "first_frame_s": {:.3f})", *firstFrameSeconds) : "";
-    return fmt::format(R"({{"scene": "{}", "threads": {}, "floor_ms": {:.2f}, "update_ms": {:.2f}, "frame_ms": {:.2f}, )"
-                       R"("frame_p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
-                       R"("fps": {:.1f}, "cpu_ms_per_frame": {:.2f}, "peak_rss_mb": {}{}, "passes": {{{}}}}})",
-                       scene, AskedThreads(), FloorMs(), Percentile(mUpdateMs, 50), Percentile(mFrameMs, 50),
-                       Percentile(mFrameMs, 99), mWorstMs, mDrawCalls, mTriangles, 1000 * frames / mWallMs,
-                       mCpuMs / frames, Usage().ru_maxrss / 1024, firstFrame, passes);
+    const std::string firstFrame =
+        firstFrameSeconds ? fmt::format(R"(, "first_frame_s": {:.3f})", *firstFrameSeconds) : "";
+    return fmt::format(
+        R"({{"scene": "{}", "threads": {}, "floor_ms": {:.2f}, "update_ms": {:.2f}, "frame_ms": {:.2f}, )"
+        R"("frame_p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
+        R"("fps": {:.1f}, "cpu_ms_per_frame": {:.2f}, "peak_rss_mb": {}{}, "passes": {{{}}}}})",
+        scene, AskedThreads(), FloorMs(), Percentile(mUpdateMs, 50), Percentile(mFrameMs, 50), Percentile(mFrameMs, 99),
+        mWorstMs, mDrawCalls, mTriangles, 1000 * frames / mWallMs, mCpuMs / frames, Usage().ru_maxrss / 1024,
+        firstFrame, passes);
 }
 
 } // namespace Vorlane
