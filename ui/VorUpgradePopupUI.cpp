@@ -7,6 +7,9 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
@@ -23,7 +26,7 @@ std::unique_ptr<VorModelViewer> ShowGun(const Ref<SceneObject>& side, const std:
 
 void VorUpgradePopupUI::ShowPrice(int price) {
     VorUIUtil::SetPriceLabel(Object().Find("Button/Confirm"), "Icon_Gold/Gold_Label", price);
-    SetLabel(Object(), "Anchor_Right/Gold/Label", KExtenstion::ToCommaString(Vor::Account->TotalGold));
+    SetLabel(Object(), "Anchor_Right/Gold/Label", KestLib::KExtenstion::ToCommaString(Vor::Account->TotalGold));
 }
 
 VorUpgradePopupUI::VorUpgradePopupUI() = default;
@@ -42,7 +45,8 @@ void VorUpgradePopupUI::ShowGunUpgradePopup(const std::string& gunKey, Action on
     mLeftViewer = ShowGun(page->Find("Current_Weapon"), gunKey, level);
     mRightViewer = ShowGun(page->Find("Next_Weapon"), gunKey, level + 1);
     mLeftViewer->Link(*mRightViewer);
-    if (const auto next = VorGameDataExtention::GetGunData(Vor::GameData->GunData, gunKey, level + 1)) ShowPrice(next->price);
+    if (const auto next = VorGameDataExtention::GetGunData(Vor::GameData->GunData, gunKey, level + 1))
+        ShowPrice(next->price);
 }
 
 void VorUpgradePopupUI::ShowAdvanceUpgradePopup(const std::string& advanceKey, Action onConfirm) {

@@ -2,15 +2,17 @@
 #include "combat/enemies/VorEnemy.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetCamera.h"
+#include "foundation/KExtenstion.h"
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawnList.h"
-#include "foundation/KExtenstion.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
+
+using namespace Flint;
 
 namespace Vorlane {
 namespace {
@@ -51,9 +53,7 @@ protected:
     }
 
     /// What the object and all below it draw, in the space of `space`.
-    static Rect Drawn(SceneObject& object, const SceneObject& space) {
-        return Widget::BoundsOf(object, space).value();
-    }
+    static Rect Drawn(SceneObject& object, const SceneObject& space) { return Widget::BoundsOf(object, space).value(); }
 
     static Rect OwnRect(SceneObject& object, const SceneObject& space, int widget = 0) {
         const Ref<Widget> drawn = object.GetAll<Widget>().at(widget);
@@ -133,7 +133,9 @@ TEST_P(Looks, AnAchievementShowsThePlaceItGivesAtThePlacesOwnShape) {
 
     const Rect picture = Drawn(*reward->Find("Icon"), *unit);
     constexpr float BannerShape = 540.f / 120;
+    constexpr float Legible = 20;
     EXPECT_NEAR(picture.width / picture.height, BannerShape, 0.2f);
+    EXPECT_GE(picture.height, Legible);
     const Rect name = Drawn(*reward->Find("Label"), *unit);
     EXPECT_GT(name.x, picture.Max().x) << Describe(name);
     EXPECT_TRUE(Holds(OwnRect(*unit, *unit), Drawn(*reward, *unit)));
@@ -174,7 +176,7 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
         show(*Vor::UIManager->AddLayer<VorUpgradePopupUI>(VorUpgradePopupUI::LayerName));
         game->Wait(1);
         EXPECT_EQ(game->TextOf("Upgrade_Popup/Button/Confirm/Icon_Gold/Gold_Label"), page == "gun" ? "900" : "1,000");
-        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KExtenstion::ToCommaString(2500));
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KestLib::KExtenstion::ToCommaString(2500));
         Draw("upgrade_" + page);
         game->Back();
         game->Wait(1);

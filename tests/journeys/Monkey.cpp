@@ -9,6 +9,8 @@
 #include "stage/VorStageStarter.h"
 #include "tools/drive/Bot.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void Monkey::Romp(float seconds) {

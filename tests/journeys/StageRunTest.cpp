@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

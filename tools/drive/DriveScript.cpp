@@ -13,6 +13,8 @@
 #include <iomanip>
 #include <iostream>
 
+using namespace Flint;
+
 namespace Vorlane::DriveScript {
 namespace {
 

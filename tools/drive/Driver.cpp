@@ -13,6 +13,8 @@
 
 #include <csignal>
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using namespace std::chrono_literals;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Vorlane {
 

@@ -16,6 +16,9 @@
 #include "ui/play/VorRushModeUI.h"
 #include "ui/play/VorStageResultUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

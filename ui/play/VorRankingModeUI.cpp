@@ -16,6 +16,9 @@
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingSeasonUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
