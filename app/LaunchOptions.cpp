@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void LaunchOptions::AddTo(CLI::App& app) {

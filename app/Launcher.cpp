@@ -11,6 +11,8 @@
 
 #include <csignal>
 
+using namespace Flint;
+
 namespace Vorlane::Launcher {
 
 using namespace std::chrono_literals;

@@ -3,6 +3,8 @@
 #include "presentation/VorAssets.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+
 namespace Vorlane::MailHelper {
 namespace {
 

@@ -23,6 +23,9 @@
 
 #include <fmt/chrono.h>
 
+using namespace Flint;
+using namespace KestLib::Engine;
+
 namespace Vorlane {
 namespace {
 

@@ -4,13 +4,7 @@
 
 #include <memory>
 
-namespace KestLib::Engine {}
-
 namespace Vorlane {
-
-using namespace Flint;
-using namespace KestLib;
-using namespace KestLib::Engine;
 
 struct S_Datasheet;
 struct VorAccount;
@@ -34,24 +28,24 @@ class VorUserGuide;
 /// other. Init fills it at start-up. The datasheet comes with the login; the stage and the player are empty outside a
 /// run.
 struct Vor {
-    static inline Ref<VorContext> Context;
-    static inline Ref<VorAssets> Assets;
+    static inline Flint::Ref<VorContext> Context;
+    static inline Flint::Ref<VorAssets> Assets;
     static inline std::shared_ptr<VorAccount> Account;
     static inline std::shared_ptr<VorGameData> GameData;
-    static inline Ref<VorServerComm> ServerComm;
+    static inline Flint::Ref<VorServerComm> ServerComm;
     static inline std::shared_ptr<VorLocalData> LocalData;
     static inline std::shared_ptr<S_Datasheet> CachedDatasheet;
     static inline std::shared_ptr<VorObjectPool> ObjectPool;
-    static inline Ref<VorUIManager> UIManager;
-    static inline Ref<VorMainUI> MainUI;
+    static inline Flint::Ref<VorUIManager> UIManager;
+    static inline Flint::Ref<VorMainUI> MainUI;
     static inline std::shared_ptr<VorString> String;
     static inline std::shared_ptr<VorPlatform> Platform;
     static inline std::shared_ptr<VorUserGuide> UserGuide;
-    static inline Ref<VorStageCamera> Camera;
+    static inline Flint::Ref<VorStageCamera> Camera;
     /// Nothing sets it.
     static inline std::shared_ptr<VorOfflineServer> OfflineServer;
-    static inline Ref<VorStage> Stage;
-    static inline Ref<VorPlayer> Player;
+    static inline Flint::Ref<VorStage> Stage;
+    static inline Flint::Ref<VorPlayer> Player;
 
     /// Brings up every service and starts the UI. The context calls it, once.
     static void Init();

@@ -7,6 +7,8 @@
 #include "engine/scene/Templates.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorContext);

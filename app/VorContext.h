@@ -7,7 +7,7 @@ namespace Vorlane {
 
 /// The game's entry point, on an object of the first scene. Created, it starts everything; after that it hands the back
 /// key to the UI, and hosts the routines that must outlive any screen.
-class VorContext : public Behaviour {
+class VorContext : public Flint::Behaviour {
 public:
     /// Fills the current scene with the cameras, the root of the widgets and the context, and so starts the game.
     static void LoadFirstScene();
@@ -16,7 +16,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    FLINT_BEHAVIOUR(VorContext, Behaviour)
+    FLINT_BEHAVIOUR(VorContext, Flint::Behaviour)
 };
 
 struct StaticAssert {

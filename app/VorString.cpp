@@ -10,6 +10,9 @@
 #include "presentation/VorAssets.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

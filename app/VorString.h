@@ -31,15 +31,15 @@ public:
     void LoadFont(std::string_view lang);
 
     /// An unknown id gives the empty text, and a miss; without a table an id gives itself.
-    std::string Get(std::string_view id, const KStringParam& param = {}) const;
+    std::string Get(std::string_view id, const KestLib::KStringParam& param = {}) const;
     template <class T>
     std::string Get(std::string_view id, std::string_view paramName, const T& paramValue) const {
-        return Get(id, KStringParam(paramName, paramValue));
+        return Get(id, KestLib::KStringParam(paramName, paramValue));
     }
     /// A language that the table lacks gives the empty text.
-    std::string GetForLang(std::string_view id, std::string_view lang, const KStringParam& param = {}) const;
+    std::string GetForLang(std::string_view id, std::string_view lang, const KestLib::KStringParam& param = {}) const;
     /// For a text that may rightly be absent: no miss.
-    std::string GetOptional(std::string_view id, const KStringParam& param = {}) const;
+    std::string GetOptional(std::string_view id, const KestLib::KStringParam& param = {}) const;
 
     bool IsTableReady() const { return mTable.has_value(); }
     const std::string& CurrentLang() const { return mCurrentLang; }
@@ -55,7 +55,7 @@ public:
     std::string AdvanceName(std::string_view advanceKey) const;
     std::string ShapeName(std::string_view shapeId) const;
     std::string AchievementName(int achieveId, int step) const;
-    std::string AchievementDesc(int achieveId, int step, const KStringParam& param) const;
+    std::string AchievementDesc(int achieveId, int step, const KestLib::KStringParam& param) const;
     std::string BackgroundName(std::string_view bgAsset) const;
     std::string ShopItem(std::string_view productId, std::string_view propName) const;
     std::string Guide(std::string_view guideId) const;
@@ -69,7 +69,7 @@ private:
     std::string_view KeyOf(std::string_view id) const;
 
     int mTableHash = 0;
-    std::optional<KStringTable> mTable;
+    std::optional<KestLib::KStringTable> mTable;
     std::string mCurrentLang;
     std::shared_ptr<const Flint::Font> mCurrentFont;
 };

@@ -11,6 +11,10 @@
 #include "stage/player/VorPlayer.h"
 #include "stage/spawning/VorSpawner.h"
 
+using namespace Flint;
+using namespace KestLib;
+using namespace KestLib::Engine;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorCivilian);

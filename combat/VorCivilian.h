@@ -22,7 +22,7 @@ public:
     bool IsTargetPlate = false;
 
     /// The caller then sets SpawnIndex and calls Init.
-    static Ref<VorCivilian> Acquire(const Row<VorGameData::NpcDataT>& civilianData, bool isHostage);
+    static Flint::Ref<VorCivilian> Acquire(const Row<VorGameData::NpcDataT>& civilianData, bool isHostage);
     static VorObjectPool::Type GetEnemyPoolType(const VorGameData::NpcDataT& civilianData);
 
     void Init();
@@ -31,7 +31,7 @@ public:
     /// Leaves unharmed.
     void OnSaved();
 
-    bool CheckTouch(const Ray& ray, bool exact) const override {
+    bool CheckTouch(const Flint::Ray& ray, bool exact) const override {
         return !mFinished && VorNpcBase::CheckTouch(ray, exact);
     }
     void Tick(float deltaTime) override;
@@ -48,12 +48,12 @@ private:
     void InitTransform(int index);
     void PlayAnim(std::string_view animName);
     void PlayPlateAnim(std::string_view standing, std::string_view hanging);
-    Routine Die(bool covered);
+    Flint::Routine Die(bool covered);
 
     Row<VorGameData::NpcDataT> mCivilianData;
     bool mIsHostage = false;
-    Ref<Animator> mAnim;
-    Ref<ClipState> mAnimState;
+    Flint::Ref<Flint::Animator> mAnim;
+    Flint::Ref<Flint::ClipState> mAnimState;
     std::optional<VorMeshHelper> mMeshes;
     float mTimeRate = 1;
     float mDespawnTime = 0;

@@ -8,6 +8,9 @@
 #include "stage/VorObjectPool.h"
 #include "ui/framework/VorTickScaler.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

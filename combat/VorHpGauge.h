@@ -17,7 +17,7 @@ class VorTickScaler;
 /// The pooled widget over an enemy. Usually it is a row of units, one a hit point, and the number of shots still
 /// needed. A boss's is continuous: bars from the template, each with a trail that follows the loss, and the hit points
 /// themselves.
-class VorHpGauge : public Behaviour {
+class VorHpGauge : public Flint::Behaviour {
 public:
     static constexpr int MaxWidgetWidth = 127;
     /// By how much neighbouring units overlap.
@@ -35,11 +35,11 @@ public:
     void Release();
 
     /// The colour of the i-th of `max` things along a ramp.
-    static Color PickColor(int i, int max, std::span<const Color> table);
+    static Flint::Color PickColor(int i, int max, std::span<const Flint::Color> table);
 
 private:
     struct Trail {
-        Ref<Sprite> bar;
+        Flint::Ref<Flint::Sprite> bar;
         float sleep = 0;
     };
 
@@ -55,13 +55,13 @@ private:
     int mAtk = 0;
     int mMaximumRange = 0;
     bool mDiscreteUnits = false;
-    Ref<Label> mLabel;
-    Ref<VorTickScaler> mLabelScaler;
-    Ref<SceneObject> mGaugeParent;
-    std::vector<Ref<Sprite>> mGaugeUnits;
+    Flint::Ref<Flint::Label> mLabel;
+    Flint::Ref<VorTickScaler> mLabelScaler;
+    Flint::Ref<Flint::SceneObject> mGaugeParent;
+    std::vector<Flint::Ref<Flint::Sprite>> mGaugeUnits;
     std::vector<Trail> mGaugeBgUnits;
 
-    FLINT_BEHAVIOUR(VorHpGauge, Behaviour, ContinuousMode, GaugeFollowSpeed, GaugeBgSleep)
+    FLINT_BEHAVIOUR(VorHpGauge, Flint::Behaviour, ContinuousMode, GaugeFollowSpeed, GaugeBgSleep)
 };
 
 } // namespace Vorlane

@@ -3,6 +3,8 @@
 #include "engine/scene/Collider.h"
 #include "foundation/engine/KSphereBounds.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 bool VorNpcBase::CheckTouch(const Ray& ray, bool exact) const {

@@ -15,16 +15,16 @@ namespace Vorlane {
 
 /// Whoever stands in a slot of the field. Its object comes from the pool; the spawner places it, ticks it and passes
 /// the common time rate on to it.
-class VorNpcBase : public Behaviour {
+class VorNpcBase : public Flint::Behaviour {
 public:
     /// A target plate above this hangs from the ceiling.
     static constexpr float CeilingHeight = 3;
 
     int SpawnIndex = -1;
 
-    virtual Vec3 Position() const { return Object().Position(); }
+    virtual Flint::Vec3 Position() const { return Object().Position(); }
     /// Exact is the body itself; otherwise a generous box around it.
-    virtual bool CheckTouch(const Ray& ray, bool exact) const;
+    virtual bool CheckTouch(const Flint::Ray& ray, bool exact) const;
     /// Takes the frame's time, and applies its own rate.
     virtual void Tick(float deltaTime) = 0;
     /// Back to the pool.
@@ -35,10 +35,10 @@ public:
 
 protected:
     /// Either may be empty, and then is never touched.
-    Ref<BoxCollider> mTouchBox;
-    Ref<KSphereBounds> mSphereBounds;
+    Flint::Ref<Flint::BoxCollider> mTouchBox;
+    Flint::Ref<KestLib::Engine::KSphereBounds> mSphereBounds;
 
-    FLINT_BEHAVIOUR(VorNpcBase, Behaviour)
+    FLINT_BEHAVIOUR(VorNpcBase, Flint::Behaviour)
 };
 
 } // namespace Vorlane

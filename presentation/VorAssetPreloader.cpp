@@ -11,6 +11,8 @@
 
 #include <set>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -8,14 +8,14 @@ namespace Vorlane {
 
 /// Has the sounds of the lobby and the first stages made ahead of their first play, and the shaders ahead of their
 /// first draw, one at a time, and then removes itself.
-class VorAssetPreloader : public Behaviour {
+class VorAssetPreloader : public Flint::Behaviour {
 public:
     static void Preload();
     static std::vector<VorAudioAsset> GetAudioList();
 
 private:
     void OnStart() override { StartRoutine(Run()); }
-    Routine Run();
+    Flint::Routine Run();
 };
 
 } // namespace Vorlane

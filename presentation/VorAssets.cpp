@@ -5,6 +5,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/BehaviourType.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorAssets);

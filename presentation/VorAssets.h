@@ -15,25 +15,25 @@ namespace Vorlane {
 
 /// The curves, sounds and texts that many parts of the game share. The first scene's template fills it, and
 /// Vor::Assets holds it for the whole run.
-class VorAssets : public Behaviour {
+class VorAssets : public Flint::Behaviour {
 public:
-    Curve FinishSlowTime = Curve::Linear(0, 0, 1, 1);
-    Curve DespawnAlpha = Curve::EaseInOut(0, 0, 1, 1);
-    Curve PartDestoryHeight = Curve::Linear(0, 0, 1, 1);
-    Curve PartDespawnAlpha = Curve::Linear(0, 0, 1, 1);
-    Curve StageViewScroll = Curve::Linear(0, 0, 1, 1);
-    Curve BulletNoticeSlide = Curve::Linear(0, 0, 1, 1);
-    Curve BulletShotRhythm = Curve::Linear(0, 1, 1, 2);
-    Curve DodgeBlink = Curve::Linear(0, 0, 1, 1);
-    Curve DodgeShake = Curve::Linear(0, 0, 1, 1);
+    Flint::Curve FinishSlowTime = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve DespawnAlpha = Flint::Curve::EaseInOut(0, 0, 1, 1);
+    Flint::Curve PartDestoryHeight = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve PartDespawnAlpha = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve StageViewScroll = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve BulletNoticeSlide = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve BulletShotRhythm = Flint::Curve::Linear(0, 1, 1, 2);
+    Flint::Curve DodgeBlink = Flint::Curve::Linear(0, 0, 1, 1);
+    Flint::Curve DodgeShake = Flint::Curve::Linear(0, 0, 1, 1);
 
-    std::shared_ptr<Material> TransparentMeshMat;
+    std::shared_ptr<Flint::Material> TransparentMeshMat;
     std::shared_ptr<Flint::AudioMixer> AudioMixer;
 
-    TextAsset FobbidenWords;
-    TextAsset TermsOfUse;
+    Flint::TextAsset FobbidenWords;
+    Flint::TextAsset TermsOfUse;
     /// The few texts that are needed before the first login.
-    TextAsset LeanStringTable;
+    Flint::TextAsset LeanStringTable;
 
     /// Open or confirm.
     VorAudioAsset UISound1;
@@ -45,7 +45,7 @@ public:
 private:
     void OnStart() override;
 
-    FLINT_BEHAVIOUR(VorAssets, Behaviour, FinishSlowTime, DespawnAlpha, PartDestoryHeight, PartDespawnAlpha,
+    FLINT_BEHAVIOUR(VorAssets, Flint::Behaviour, FinishSlowTime, DespawnAlpha, PartDestoryHeight, PartDespawnAlpha,
                     StageViewScroll, BulletNoticeSlide, BulletShotRhythm, DodgeBlink, DodgeShake, TransparentMeshMat,
                     AudioMixer, FobbidenWords, TermsOfUse, LeanStringTable, UISound1, UISound2, BuzzSound, StageStart)
 };

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

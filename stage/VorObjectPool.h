@@ -7,7 +7,7 @@ namespace Vorlane {
 
 /// The game's one pool, in Vor::ObjectPool for the whole run: it knows the template of everything that comes and goes
 /// during a stage. Idle widgets wait below the widget root, everything else at the top of the scene.
-class VorObjectPool : public KGameObjectPool {
+class VorObjectPool : public KestLib::Engine::KGameObjectPool {
 public:
     enum class Type {
         None,

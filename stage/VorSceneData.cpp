@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "stage/camera/CameraFovUtil.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -31,7 +31,7 @@ class VorTimeActionBase;
 /// builds the run's parts, steps them in a fixed order, and turns shots into hits. The parts live as long as this
 /// behaviour, to the end of the frame in which the run is cleared, so they keep plain references to it and to each
 /// other.
-class VorStage : public Behaviour {
+class VorStage : public Flint::Behaviour {
 public:
     static constexpr float StartDelaySec = 5;
     /// As an attack value: the player's own.
@@ -65,26 +65,26 @@ public:
 
     bool NotShootable() const;
     /// A tap on a slot, or on none for -1.
-    void NormalAttack(int index, Vec2 screenPos);
+    void NormalAttack(int index, Flint::Vec2 screenPos);
     /// Without an NPC it is a miss.
-    void NormalAttack(const Ref<VorNpcBase>& npc, Vec2 screenPos, bool skipAnim, int atk);
+    void NormalAttack(const Flint::Ref<VorNpcBase>& npc, Flint::Vec2 screenPos, bool skipAnim, int atk);
     void SkillAttack(bool shootLeft);
     /// True when the shot was a mistake that a cover charge forgave.
-    bool OnPlayerFire(const Ref<VorNpcBase>& npc, int fireAtk, bool isSkillshot);
+    bool OnPlayerFire(const Flint::Ref<VorNpcBase>& npc, int fireAtk, bool isSkillshot);
     /// True when the shot killed the player.
     bool OnEnemyFire(VorEnemy& enemy);
     void OnBulletStart() { ++mPlayLog.BulletTime; }
     void StunPlayer();
-    Vec3 TouchToFloor(Vec2 touchPos) const;
+    Flint::Vec3 TouchToFloor(Flint::Vec2 touchPos) const;
 
     // Effects. While bullet time records, each is also recorded for the replay.
 
-    void PlayHitEffect(Vec2 viewportPos, const Ref<VorNpcBase>& hitNpc, bool playerHit);
-    void PlaySkillEffect(bool shootLeft, int atk, Vec3 playerPos);
-    void PlayCoverEffect(Vec3 pos);
+    void PlayHitEffect(Flint::Vec2 viewportPos, const Flint::Ref<VorNpcBase>& hitNpc, bool playerHit);
+    void PlaySkillEffect(bool shootLeft, int atk, Flint::Vec3 playerPos);
+    void PlayCoverEffect(Flint::Vec3 pos);
     void PlayGunSound(const VorAudioAsset& audio);
     /// Plays a pooled effect from its start and gives it back after `seconds`, or when the stage is cleared.
-    void RunEffect(const Ref<SceneObject>& effect, float seconds);
+    void RunEffect(const Flint::Ref<Flint::SceneObject>& effect, float seconds);
 
     // State
 
@@ -110,7 +110,7 @@ public:
 
     // Parts
 
-    const Ref<VorPlayer>& Player() const { return mPlayer; }
+    const Flint::Ref<VorPlayer>& Player() const { return mPlayer; }
     VorSpawner& Spawner() const { return *mSpawner; }
     VorSpawnList& SpawnList() const { return *mSpawnList; }
     VorStageTime& Time() const { return *mTime; }
@@ -154,7 +154,7 @@ private:
     bool FireAtCivilian(VorCivilian& civilian, int fireAtk);
     bool IsShotCovered();
     void CancelStun();
-    void ReleaseEffect(const Ref<SceneObject>& effect);
+    void ReleaseEffect(const Flint::Ref<Flint::SceneObject>& effect);
 
     StageRunInfo mRunInfo;
     StageStartInfo mStartInfo;
@@ -164,7 +164,7 @@ private:
     Row<VorGameData::RushStageSetT> mRushData;
     StagePlayLog mPlayLog;
 
-    Ref<VorPlayer> mPlayer;
+    Flint::Ref<VorPlayer> mPlayer;
     std::unique_ptr<VorSpawnList> mSpawnList;
     std::unique_ptr<VorSpawner> mSpawner;
     std::unique_ptr<VorStageTime> mTime;
@@ -176,9 +176,9 @@ private:
     std::unique_ptr<VorStageStat> mStageStat;
     std::unique_ptr<VorStageGoal> mStageGoal;
     std::shared_ptr<VorTimeActionBase> mTimeAction;
-    Ref<VorStageInput> mStageInput;
-    Ref<VorBackground> mBackground;
-    Ref<VorHudUI> mHudUI;
+    Flint::Ref<VorStageInput> mStageInput;
+    Flint::Ref<VorBackground> mBackground;
+    Flint::Ref<VorHudUI> mHudUI;
 
     bool mPaused = false;
     bool mFreezeByGuide = false;
@@ -189,14 +189,14 @@ private:
     float mStartRemainSec = 0;
     float mStunRemainTime = 0;
     int mPauseStartSec = 0;
-    Ref<VorPopupUI> mPauseDialog;
-    Ref<VorEnemy> mPlayerKiller;
+    Flint::Ref<VorPopupUI> mPauseDialog;
+    Flint::Ref<VorEnemy> mPlayerKiller;
 
     std::optional<BgmAudio> mBgm;
     VorAudioAsset mShotSound;
     VorAudioAsset mSkillShotSound;
     VorAudioAsset mMissShotCoverSound;
-    std::vector<Ref<SceneObject>> mRunningEffects;
+    std::vector<Flint::Ref<Flint::SceneObject>> mRunningEffects;
 };
 
 } // namespace Vorlane

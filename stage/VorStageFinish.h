@@ -11,17 +11,17 @@ class VorEnemy;
 
 /// Plays out the end of a run: the slow-down, the offer of a revival to a player who was shot, the result's way to the
 /// server, and the result screen. The stage adds one to its own object each time it finishes.
-class VorStageFinish : public Behaviour {
+class VorStageFinish : public Flint::Behaviour {
 public:
-    void Init(VorStage& stage, bool success, const Ref<VorEnemy>& playerKiller);
+    void Init(VorStage& stage, bool success, const Flint::Ref<VorEnemy>& playerKiller);
 
 private:
     void OnStart() override { StartRoutine(ProcessFinish()); }
 
-    Routine ProcessFinish();
-    Routine PlayDeath();
-    Routine PlayEnding();
-    void KillRemainEnemies(const Ref<VorEnemy>& exceptEnemy) const;
+    Flint::Routine ProcessFinish();
+    Flint::Routine PlayDeath();
+    Flint::Routine PlayEnding();
+    void KillRemainEnemies(const Flint::Ref<VorEnemy>& exceptEnemy) const;
     void FinishSlow(float slowTime, bool playerSlow);
     void ShowResult() const;
 
@@ -44,8 +44,8 @@ private:
     void Decline() { mRevived = false; }
     void DoRevive() const;
 
-    Ref<VorStage> mStage;
-    Ref<VorEnemy> mPlayerKiller;
+    Flint::Ref<VorStage> mStage;
+    Flint::Ref<VorEnemy> mPlayerKiller;
     bool mSuccess = false;
     bool mStageResultReceived = false;
     StageRecord mStageRecord;

@@ -9,6 +9,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace KestLib;
+using namespace Flint;
+
 namespace Vorlane {
 
 VorStageGoal::VorStageGoal(VorStage& stage) : mStage(stage) {

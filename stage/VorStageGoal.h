@@ -11,7 +11,7 @@ namespace Vorlane {
 class VorStageGoal {
 public:
     /// Raised once, in the first frame in which the goal is met.
-    Event<> OnSuccesssEvent;
+    Flint::Event<> OnSuccesssEvent;
 
     explicit VorStageGoal(VorStage& stage);
 

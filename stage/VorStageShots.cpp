@@ -21,6 +21,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -75,14 +75,14 @@ private:
     bool mFreeze = false;
     float mPointInterpValue = 0;
     std::optional<ChainKillBulletAction> mExternalData;
-    Ref<Label> mPointUI;
-    Ref<SceneObject> mChainKillUI;
-    Ref<Sprite> mChainKillUI_Sprite;
-    Ref<Label> mChainKillUI_Count;
-    Ref<Label> mChainKillUI_Bonus;
-    Ref<VorTickScaler> mPointScaler;
-    Ref<VorTickScaler> mChainImageScaler;
-    Ref<VorTickScaler> mChainCountScaler;
+    Flint::Ref<Flint::Label> mPointUI;
+    Flint::Ref<Flint::SceneObject> mChainKillUI;
+    Flint::Ref<Flint::Sprite> mChainKillUI_Sprite;
+    Flint::Ref<Flint::Label> mChainKillUI_Count;
+    Flint::Ref<Flint::Label> mChainKillUI_Bonus;
+    Flint::Ref<VorTickScaler> mPointScaler;
+    Flint::Ref<VorTickScaler> mChainImageScaler;
+    Flint::Ref<VorTickScaler> mChainCountScaler;
 };
 
 } // namespace Vorlane

@@ -28,13 +28,15 @@ public:
 private:
     bool StandsStill() const;
     void UpdateLabel() const;
+    /// Leaves the label alone while its text stays the same.
+    void SetLabelText(std::string text) const;
 
     VorStage& mStage;
     int mStageEndTime = NoLimit;
     bool mTimeLimited = false;
     float mElapsed = 0;
     float mTotalElapsed = 0;
-    Ref<Label> mTimeUI;
+    Flint::Ref<Flint::Label> mTimeUI;
 };
 
 } // namespace Vorlane

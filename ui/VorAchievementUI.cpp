@@ -18,6 +18,9 @@
 
 #include <charconv>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -23,6 +23,9 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

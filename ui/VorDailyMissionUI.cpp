@@ -11,6 +11,9 @@
 #include "stage/VorStageStarter.h"
 #include "ui/framework/VorClickable.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void VorDailyMissionUI::SetMissionItem(const Mission& mission, const ObjectRef& item) {

@@ -11,6 +11,9 @@
 #include "ui/VorMainUI.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

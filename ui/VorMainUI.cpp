@@ -31,6 +31,9 @@
 #include "ui/play/VorRushModeUI.h"
 #include "ui/play/VorStageModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -22,6 +22,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

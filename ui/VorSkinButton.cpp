@@ -14,6 +14,9 @@
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

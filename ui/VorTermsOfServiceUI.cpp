@@ -4,6 +4,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "presentation/VorAssets.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorTermsOfServiceUI::Init(std::function<void(bool)> callback) {

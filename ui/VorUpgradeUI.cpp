@@ -15,6 +15,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRankingModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "engine/widgets/Sprite.h"
 #include "ui/framework/VorRadioUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

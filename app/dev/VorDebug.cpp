@@ -10,6 +10,9 @@
 
 #include <deque>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane::VorDebug {
 namespace {
 

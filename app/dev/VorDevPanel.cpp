@@ -12,6 +12,9 @@
 
 #include <fmt/ranges.h>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "stage/camera/VorCinema.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorSceneTest);

@@ -6,6 +6,9 @@
 #include "foundation/engine/KSceneExtenstion.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane::VorNetworkHandler {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "foundation/KOptional.h"
 #include "foundation/engine/KSceneExtenstion.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 KJSON_RECORD(Vorlane::VorOfflineData);
 
 namespace Vorlane {

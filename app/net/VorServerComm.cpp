@@ -8,6 +8,9 @@
 
 #include <charconv>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

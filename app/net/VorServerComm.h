@@ -13,7 +13,7 @@ namespace Vorlane {
 /// The only link to the game server, on the context's object for the whole run. It sends one request at a time and
 /// answers each with one call of one of its handlers, by which time it is free for the next. The handlers outlive
 /// whatever sent the request, so they capture Refs and values.
-class VorServerComm : public Behaviour {
+class VorServerComm : public Flint::Behaviour {
 public:
     template <class Reply>
     using ReplyHandler = std::function<void(Reply&)>;
@@ -33,13 +33,13 @@ public:
               ErrorHandler onError = {}) {
         ReplyReader read;
         if (onResponse) {
-            read = [onResponse = std::move(onResponse)](std::string_view json) -> Action {
-                const auto reply = std::make_shared<Reply>(KJson::FromJson<Reply>(json).value());
+            read = [onResponse = std::move(onResponse)](std::string_view json) -> Flint::Action {
+                const auto reply = std::make_shared<Reply>(KestLib::KJson::FromJson<Reply>(json).value());
                 if (LacksAccount(*reply)) throw std::runtime_error("the reply has no account");
                 return [onResponse, reply] { onResponse(*reply); };
             };
         }
-        SendJson(std::move(path), KJson::ToJson(request), std::move(read), std::move(onError));
+        SendJson(std::move(path), KestLib::KJson::ToJson(request), std::move(read), std::move(onError));
     }
 
     void ResetSession();
@@ -47,11 +47,11 @@ public:
     void SetLoginData(std::string sessionId, std::string_view cipherKey);
     void SetToDevServer();
     std::optional<std::string> GetServerHost() const;
-    int GetResponseErrorNum(std::string_view error, const HttpHeaders& headers) const;
+    int GetResponseErrorNum(std::string_view error, const Flint::HttpHeaders& headers) const;
 
 private:
     /// Reads a reply and gives the call that delivers it, so that a bad reply is told from a failing handler.
-    using ReplyReader = std::function<Action(std::string_view json)>;
+    using ReplyReader = std::function<Flint::Action(std::string_view json)>;
 
     template <class Reply>
     static bool LacksAccount(const Reply& reply) {
@@ -64,11 +64,11 @@ private:
 
     void OnCreate() override;
     void SendJson(std::string path, std::string json, ReplyReader read, ErrorHandler onError);
-    Routine Exchange(std::string path, std::string json, ReplyReader read, ErrorHandler onError);
+    Flint::Routine Exchange(std::string path, std::string json, ReplyReader read, ErrorHandler onError);
 
     std::string mServerUrl;
     std::string mSessionId;
-    KBytes mCipherKey;
+    KestLib::KBytes mCipherKey;
     bool mSending = false;
 };
 

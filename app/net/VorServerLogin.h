@@ -8,7 +8,7 @@ struct PlatformUserInfo;
 
 /// One attempt to connect this device to its account: it signs in to the game services, sends "Login" and applies the
 /// reply. The UI is blocked meanwhile, and only one attempt runs at a time.
-class VorServerLogin : public RefTarget {
+class VorServerLogin : public Flint::RefTarget {
 public:
     using SuccessHandler = std::function<void(S_Login&)>;
 

@@ -6,6 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "ui/framework/LocalizeId.h"
 
+using namespace Flint;
+
 namespace Vorlane::ServiceScreens {
 namespace {
 

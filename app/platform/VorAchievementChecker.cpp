@@ -4,6 +4,8 @@
 #include "app/model/VorAccountEvents.h"
 #include "app/model/VorGameDataExtention.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorAchievementChecker::Init() {

@@ -15,7 +15,7 @@ public:
 
 private:
     static inline std::optional<VorPlatform::AchievementStates> mAchievementStates;
-    static inline Event<>::Id mListener = 0;
+    static inline Flint::Event<>::Id mListener = 0;
 };
 
 } // namespace Vorlane

@@ -6,6 +6,8 @@
 #include "app/platform/ServiceScreens.h"
 #include "engine/host/services/LocalAdService.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

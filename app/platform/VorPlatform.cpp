@@ -8,6 +8,8 @@
 #include "engine/host/Host.h"
 #include "engine/host/services/LocalGameServices.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

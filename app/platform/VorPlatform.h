@@ -50,7 +50,7 @@ public:
 /// The platform of a device with game services.
 class VorGooglePlay : public VorPlatform {
 public:
-    explicit VorGooglePlay(std::unique_ptr<GameServices> services) : mServices(std::move(services)) {}
+    explicit VorGooglePlay(std::unique_ptr<Flint::GameServices> services) : mServices(std::move(services)) {}
 
     /// Opens the services' own list of achievements.
     static void ShowAchievementUI();
@@ -66,7 +66,7 @@ public:
     void ReportAchievement(const std::string& achievementId, int percentage) override;
 
 private:
-    std::unique_ptr<GameServices> mServices;
+    std::unique_ptr<Flint::GameServices> mServices;
 };
 
 } // namespace Vorlane

@@ -9,6 +9,9 @@
 #include "foundation/KJsonRecord.h"
 #include "foundation/KRandom.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 KJSON_RECORD(Vorlane::VorLocalData);
 
 namespace Vorlane {

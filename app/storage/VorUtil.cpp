@@ -10,6 +10,9 @@
 #include <fmt/chrono.h>
 #include <malloc.h>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane::VorUtil {
 namespace {
 

@@ -20,6 +20,6 @@ void LinePrint(std::string_view, const Args&...) {}
 /// Gives memory that a finished stage has freed back to the system.
 void CollectGarbage();
 /// Turns `tm` to face away from the camera and pulls it towards it.
-void AlignToCamera(const SceneObject& cameraTm, SceneObject& tm, float pullDist);
+void AlignToCamera(const Flint::SceneObject& cameraTm, Flint::SceneObject& tm, float pullDist);
 
 } // namespace Vorlane::VorUtil

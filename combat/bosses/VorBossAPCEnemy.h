@@ -13,31 +13,31 @@ public:
     static constexpr float ReadyAnimDuration = 1.166f;
 
     /// The turret, with the turn that follows the aiming and its top speed in degrees a second.
-    Ref<SceneObject> LookAtBone;
-    Vec3 LookRotation;
+    Flint::Ref<Flint::SceneObject> LookAtBone;
+    Flint::Vec3 LookRotation;
     float LookAtSpeed = 0;
-    Ref<SceneObject> BombEffect;
-    Ref<SceneObject> DeathEffect;
+    Flint::Ref<Flint::SceneObject> BombEffect;
+    Flint::Ref<Flint::SceneObject> DeathEffect;
     /// Its alpha over the destruction.
-    Curve DespawnAlpha;
+    Flint::Curve DespawnAlpha;
 
     void Init(float adjustedAtkSpeed) override;
-    void InitReplay(Vec3 pos) override;
+    void InitReplay(Flint::Vec3 pos) override;
     void Tick(float deltaTime) override;
     void Release() override;
     bool OnDamage(int atk) override;
     void Despawn(DespawnReason reason) override;
     void OnBossFire(const VorBossAtkRange* atkRange) override;
-    void PlayHitEffect(Vec2 viewportPos, const Ray& ray) override;
+    void PlayHitEffect(Flint::Vec2 viewportPos, const Flint::Ray& ray) override;
 
-    void PlayBombEffect(Vec3 bombPos) const;
+    void PlayBombEffect(Flint::Vec3 bombPos) const;
     bool IsInvincible() const { return mInvincible; }
 
 private:
     struct BoneInfo {
-        Ref<SceneObject> Bone;
-        Vec3 Position;
-        Quat Rotation;
+        Flint::Ref<Flint::SceneObject> Bone;
+        Flint::Vec3 Position;
+        Flint::Quat Rotation;
     };
 
     void OnCreate() override;

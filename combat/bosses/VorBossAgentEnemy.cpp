@@ -15,6 +15,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorBossAgentEnemy);

@@ -30,7 +30,7 @@ public:
     void SetDodgeProbability(float prob);
     void ConditionalDodge(float deltaTime);
     void Dodge(int index);
-    void Dodge(Vec3 destPos);
+    void Dodge(Flint::Vec3 destPos);
     void PlayDamagedSound(int index) const;
 
     VorPlayer& PlayerInfo() const { return *mPlayerInfo; }
@@ -51,7 +51,7 @@ private:
     void FireShotgun() const;
     void StartGunfu();
 
-    Ref<VorPlayer> mPlayerInfo;
+    Flint::Ref<VorPlayer> mPlayerInfo;
     Row<VorGameData::RushGamePlayDataT> mGamePlayData;
     bool mIsDodging = false;
     float mDodgeProbability = 0;

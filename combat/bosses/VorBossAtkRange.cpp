@@ -6,6 +6,8 @@
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 VorBossAtkRange::VorBossAtkRange(VorBossEnemy& parent, Vec3 targetPos, float duration, int atkOrder, int atkAmount)

@@ -21,9 +21,9 @@ public:
     int AtkOrder;
     int AtkAmount;
 
-    VorBossAtkRange(VorBossEnemy& parent, Vec3 targetPos, float duration, int atkOrder, int atkAmount);
+    VorBossAtkRange(VorBossEnemy& parent, Flint::Vec3 targetPos, float duration, int atkOrder, int atkAmount);
 
-    void Init(VorBossEnemy& enemy, Vec3 targetPos, float duration);
+    void Init(VorBossEnemy& enemy, Flint::Vec3 targetPos, float duration);
     /// Answers the time left, and clears the mark when there is none.
     float Tick(float deltaTime);
     void Clear();
@@ -32,14 +32,14 @@ public:
     void SetPause(bool pause) const;
 
     bool IsPlayerHit(float overridedRadius = 0) const;
-    Vec3 TargetPos() const { return mTargetPos; }
+    Flint::Vec3 TargetPos() const { return mTargetPos; }
     float RemainTime() const { return mRemainTime; }
     float TotalTime() const { return mTotalTime; }
 
 private:
-    Ref<VorBossEnemy> mEnemy;
-    Vec3 mTargetPos;
-    Ref<ParticleSystem> mParticle;
+    Flint::Ref<VorBossEnemy> mEnemy;
+    Flint::Vec3 mTargetPos;
+    Flint::Ref<Flint::ParticleSystem> mParticle;
     float mRemainTime = 0;
     float mTotalTime = 0;
     float mBaseSpeed = 0;

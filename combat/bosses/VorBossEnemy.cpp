@@ -9,6 +9,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void VorBossEnemy::Init(float adjustedAtkSpeed) {
@@ -57,7 +60,6 @@ void VorBossEnemy::AddAttackRange(float atkSpeed) {
         mAttackList.emplace_back(*this, point, atkSpeed, i, mAttackAmount);
         if (!Vor::Stage->NotShootable()) Vor::UserGuide->OnBossAttack(*this, point);
     }
-    MarkerSound.Play();
 }
 
 void VorBossEnemy::ClearAttackRanges() {

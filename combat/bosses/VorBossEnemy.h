@@ -12,9 +12,6 @@ class VorBossEnemy : public VorEnemy {
 public:
     static constexpr int BossSpawnIndex = 4;
 
-    /// Played when a volley is marked.
-    VorAudioAsset MarkerSound;
-
     void Init(float adjustedAtkSpeed) override;
     void Tick(float deltaTime) override;
     void Release() override;
@@ -28,7 +25,7 @@ public:
     /// Without a mark it is a shot straight at the player.
     virtual void OnBossFire(const VorBossAtkRange* atkRange);
     /// The player's hit is being shown at this point of the screen.
-    virtual void PlayHitEffect([[maybe_unused]] Vec2 viewportPos, [[maybe_unused]] const Ray& ray) {}
+    virtual void PlayHitEffect([[maybe_unused]] Flint::Vec2 viewportPos, [[maybe_unused]] const Flint::Ray& ray) {}
 
     /// Marks a volley that fires in `atkSpeed` seconds.
     void AddAttackRange(float atkSpeed);
@@ -58,7 +55,7 @@ private:
     int mAttackAmount = 1;
     bool mAttackEnable = true;
 
-    FLINT_BEHAVIOUR(VorBossEnemy, VorEnemy, MarkerSound)
+    FLINT_BEHAVIOUR(VorBossEnemy, VorEnemy)
 };
 
 } // namespace Vorlane

@@ -14,7 +14,7 @@ class VorBossEnemy;
 struct SpawnBulletAction {
     Row<VorGameData::EnemyDataT> EnemyData;
     int Index = 0;
-    Vec3 Pos;
+    Flint::Vec3 Pos;
 };
 
 struct DespawnBulletAction {
@@ -23,11 +23,11 @@ struct DespawnBulletAction {
 };
 
 struct HitBossAction {
-    Ref<VorBossEnemy> Enemy;
+    Flint::Ref<VorBossEnemy> Enemy;
 };
 
 struct HitEffectBulletAction {
-    Vec3 TargetWorldPos;
+    Flint::Vec3 TargetWorldPos;
 };
 
 struct AudioBulletAction {
@@ -40,7 +40,7 @@ struct SkillEffectBulletAction {
 };
 
 struct CoverEffectBulletAction {
-    Vec3 Pos;
+    Flint::Vec3 Pos;
 };
 
 struct ChainKillBulletAction {
@@ -55,7 +55,7 @@ struct DodgeBulletAction {
 };
 
 struct BombEffectBulletAction {
-    Vec3 Pos;
+    Flint::Vec3 Pos;
 };
 
 struct PlayerAnimBulletAction {

@@ -4,6 +4,9 @@
 #include "combat/enemies/VorEnemyAnimPos.h"
 #include "foundation/KMath.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 bool BulletTimeBack::Update(float elapsed) {

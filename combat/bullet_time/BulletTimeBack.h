@@ -14,14 +14,14 @@ public:
     static constexpr float BulletTimeBackDuration = 1;
     static constexpr float BulletTimeBackSpeed = -2;
 
-    BulletTimeBack(std::vector<Ref<VorEnemy>> enemies, float slowRate)
+    BulletTimeBack(std::vector<Flint::Ref<VorEnemy>> enemies, float slowRate)
         : mEnemies(std::move(enemies)), mBulletAtkSpeed(slowRate) {}
 
     /// True when it is over.
     bool Update(float elapsed);
 
 private:
-    std::vector<Ref<VorEnemy>> mEnemies;
+    std::vector<Flint::Ref<VorEnemy>> mEnemies;
     float mBulletAtkSpeed;
 };
 

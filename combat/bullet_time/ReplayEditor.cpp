@@ -3,6 +3,9 @@
 #include "foundation/KMath.h"
 #include "foundation/KRandom.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -15,7 +15,7 @@ public:
     /// The records as they are to be played: re-timed, with the zooms and the ending, in order of time. `recording` is
     /// not empty. `rhythm` is how many times faster the shots come, from the start of a run (0) to its zoom (1).
     static std::vector<BulletAction> Cut(std::vector<BulletAction> recording, float bulletTimeDuration,
-                                         const Curve& rhythm);
+                                         const Flint::Curve& rhythm);
 
 private:
     struct Shot {
@@ -40,7 +40,7 @@ private:
     void FindShots();
     ShotZone SearchZone(int first, int end) const;
     void ChooseZoomShots();
-    std::vector<float> MakeShotTimes(float bulletTimeDuration, const Curve& rhythm) const;
+    std::vector<float> MakeShotTimes(float bulletTimeDuration, const Flint::Curve& rhythm) const;
     void Retime(const std::vector<float>& shotTimes);
     void AddZoom(int shot);
 

@@ -16,6 +16,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorBulletTime::VorBulletTime(VorStage& stage)
@@ -133,7 +136,7 @@ void VorBulletTime::StartBulletStep() {
     mStartPlayerPos = player.Position();
 
     const float slowRate = mBulletData->enemyAtkSpeedRate * 0.01f;
-    mTimeBack.emplace(mStage.SpawnList().EnemyList(), slowRate);
+    mTimeBack.emplace(mStage.SpawnList().EnemyList().ToVector(), slowRate);
     mStage.Spawner().SetTimeRateNoApply(slowRate);
     mStage.Spawner().FreezeSpawn(false);
     mStage.Background().OnBulletTime(mStep);

@@ -69,11 +69,11 @@ private:
     bool mDisabled = false;
     VorBulletTimeUI::Gauge mGauge;
     VorBulletTimeUI::Notice mNotice;
-    Ref<SceneObject> mBatteryGroup;
-    std::array<Ref<SceneObject>, 3> mUIBatteries;
+    Flint::Ref<Flint::SceneObject> mBatteryGroup;
+    std::array<Flint::Ref<Flint::SceneObject>, 3> mUIBatteries;
     BulletMood mMood;
     VorBulletTimeReplay mReplay;
-    Vec3 mStartPlayerPos;
+    Flint::Vec3 mStartPlayerPos;
     float mEnterStepTime = 0;
     float mBulletDuration = 0;
     float mBulletElapsed = 0;

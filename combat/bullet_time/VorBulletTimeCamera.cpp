@@ -10,6 +10,9 @@
 #include "stage/camera/CameraShaker.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

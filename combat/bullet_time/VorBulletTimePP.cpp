@@ -10,6 +10,9 @@
 #include "foundation/KRandom.h"
 #include "foundation/engine/KSceneExtenstion.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorBulletTimePP);

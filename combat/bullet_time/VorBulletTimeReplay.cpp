@@ -16,6 +16,8 @@
 #include "stage/spawning/VorSpawnList.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 VorBulletTimeCamera& VorBulletTimeReplay::Camera() {

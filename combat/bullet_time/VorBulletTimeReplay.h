@@ -10,7 +10,7 @@ class VorEnemy;
 
 /// Keeps what happened during bullet time and shows it again, as ReplayEditor cuts it, with copies of the enemies in a
 /// room of its own. Bullet time owns it, fills it, ticks it and clears it.
-class VorBulletTimeReplay : public RefTarget {
+class VorBulletTimeReplay : public Flint::RefTarget {
 public:
     explicit VorBulletTimeReplay(VorStage& stage) : mStage(stage) {}
 
@@ -18,7 +18,7 @@ public:
     bool IsEmpty() const { return mBulletActions.empty(); }
 
     /// Needs at least one record.
-    void PrepareReplay(Vec3 startPlayerPos);
+    void PrepareReplay(Flint::Vec3 startPlayerPos);
     /// True when every record has been played.
     bool TickReplay(float deltaTime);
     /// At any moment: gives back the camera and the scenery, and forgets the recording.
@@ -45,11 +45,11 @@ private:
     void Play(std::monostate) {}
 
     void OnZoomFinished();
-    void DodgePlayer(Vec3 position, float duration);
+    void DodgePlayer(Flint::Vec3 position, float duration);
 
     VorStage& mStage;
     /// The copies by slot; it has no slots outside a replay.
-    std::vector<Ref<VorEnemy>> mReplaySpawnList;
+    std::vector<Flint::Ref<VorEnemy>> mReplaySpawnList;
     std::vector<BulletAction> mBulletActions;
     size_t mPlayingIndex = 0;
     float mReplayElapsed = 0;

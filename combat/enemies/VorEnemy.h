@@ -37,8 +37,8 @@ public:
     enum class Vacate { Pre, Post, No };
 
     /// Armour, which breaks from the end of its list.
-    std::vector<Ref<SceneObject>> NormalParts;
-    std::vector<Ref<SceneObject>> HardParts;
+    std::vector<Flint::Ref<Flint::SceneObject>> NormalParts;
+    std::vector<Flint::Ref<Flint::SceneObject>> HardParts;
     bool ShowNormalPartsForEasy = false;
 
     VorAudioAsset ShotSound;
@@ -48,26 +48,24 @@ public:
     VorAudioAsset HitSound;
     VorAudioAsset DeathSound;
 
-    Ref<SceneObject> MuzzleEffect;
+    Flint::Ref<Flint::SceneObject> MuzzleEffect;
     /// Without one there is no flash.
-    Ref<SceneObject> MuzzleBase;
-    Vec3 MuzzleOffset;
-    Vec3 MuzzleRotation;
+    Flint::Ref<Flint::SceneObject> MuzzleBase;
+    Flint::Vec3 MuzzleOffset;
+    Flint::Vec3 MuzzleRotation;
 
     /// For Easy, Normal, Hard, Heroic and Legendary.
-    std::vector<std::shared_ptr<Texture>> TextureVariations;
-    Vec3 HeadAimOffset;
-    Ref<SceneObject> HeadAimBone;
-    /// The point of his own space that the gauge floats at.
-    Vec3 HpGaugeOffset;
+    std::vector<std::shared_ptr<Flint::Texture>> TextureVariations;
+    Flint::Vec3 HeadAimOffset;
+    Flint::Ref<Flint::SceneObject> HeadAimBone;
 
     /// The caller then sets SpawnIndex and calls Init, or calls InitReplay.
-    static Ref<VorEnemy> Acquire(const Row<VorGameData::EnemyDataT>& enemyData);
+    static Flint::Ref<VorEnemy> Acquire(const Row<VorGameData::EnemyDataT>& enemyData);
     static VorObjectPool::Type GetEnemyPoolType(const VorGameData::EnemyDataT& enemyData);
 
     virtual void Init(float adjustedAtkSpeed);
     /// As an actor in a replay: in no slot, without a gauge, and finished from the start.
-    virtual void InitReplay(Vec3 pos);
+    virtual void InitReplay(Flint::Vec3 pos);
     virtual void InitHpGauge();
 
     void Tick(float deltaTime) override;
@@ -100,7 +98,7 @@ public:
     void UpdateUIPos();
     void ClearAttachedUI();
     /// (0, 0) without a head bone.
-    Vec2 GetHeadAimScreenPos(const Camera& targetCamera) const;
+    Flint::Vec2 GetHeadAimScreenPos(const Flint::Camera& targetCamera) const;
 
     VorEnemyAnimPos& AnimPos() { return KestLib::Unwrap(mAnimPos); }
     const Row<VorGameData::EnemyDataT>& Data() const { return mEnemyData; }
@@ -111,15 +109,15 @@ public:
     float TotalAtackTime() const { return mAdjustedAtkSpeed; }
     int CurrentHp() const { return mCurrentHp; }
     bool Finished() const { return mFinished; }
-    Vec3 InitialPosition() const { return mInitialPos; }
-    const Ref<VorCivilian>& Hostage() const { return mHostage; }
+    Flint::Vec3 InitialPosition() const { return mInitialPos; }
+    const Flint::Ref<VorCivilian>& Hostage() const { return mHostage; }
 
 protected:
-    void InitAnimAndPos(Vec3 pos, bool replay, Vec3 scale);
+    void InitAnimAndPos(Flint::Vec3 pos, bool replay, Flint::Vec3 scale);
     void InitColor();
     void InitParts();
     void AttachHpGauge(VorObjectPool::Type type);
-    void FadeOutAndVacate(Vacate vacate, float fadeOut, std::optional<Curve> despawnCurve = std::nullopt);
+    void FadeOutAndVacate(Vacate vacate, float fadeOut, std::optional<Flint::Curve> despawnCurve = std::nullopt);
 
     Row<VorGameData::EnemyDataT> mEnemyData;
     float mAdjustedAtkSpeed = 0;
@@ -127,20 +125,20 @@ protected:
     float mTimeRate = 1;
     int mCurrentHp = 0;
     bool mFinished = false;
-    Vec3 mInitialPos;
+    Flint::Vec3 mInitialPos;
     std::optional<VorEnemyAnimPos> mAnimPos;
     std::optional<VorMeshHelper> mMeshes;
     std::optional<VorEnemyDestroyedPart::PartsList> mParts;
-    Ref<VorHpGauge> mHpGauge;
+    Flint::Ref<VorHpGauge> mHpGauge;
     std::optional<VorHudUI::AttachedUI> mHpGaugeUI;
-    Ref<VorCivilian> mHostage;
+    Flint::Ref<VorCivilian> mHostage;
 
 private:
     void OnFadedOut(Vacate vacate);
 
     FLINT_BEHAVIOUR(VorEnemy, VorNpcBase, NormalParts, HardParts, ShowNormalPartsForEasy, ShotSound, FinishShotSound,
                     AppearSound, HitSound, DeathSound, MuzzleEffect, MuzzleBase, MuzzleOffset, MuzzleRotation,
-                    TextureVariations, HeadAimOffset, HeadAimBone, HpGaugeOffset)
+                    TextureVariations, HeadAimOffset, HeadAimBone)
 };
 
 } // namespace Vorlane

@@ -7,6 +7,9 @@
 #include "stage/VorSceneData.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -25,7 +25,7 @@ public:
 
         /// Empty leaves the clip as it is.
         virtual std::string GetAnimName([[maybe_unused]] float elapsed) { return {}; }
-        virtual Vec3 GetPos([[maybe_unused]] float elapsed) { return mParent.InitPos(); }
+        virtual Flint::Vec3 GetPos([[maybe_unused]] float elapsed) { return mParent.InitPos(); }
         virtual float GetAnimRate() const { return 1; }
         /// Null stays with this one.
         virtual std::shared_ptr<AnimBase> GetNextAnimEntry([[maybe_unused]] float elapsed) { return nullptr; }
@@ -47,7 +47,7 @@ public:
     std::string HitAnim;
     std::string ShotAnim = "shot";
 
-    VorEnemyAnimPos(VorEnemy& enemy, bool replay, Vec3 initPos);
+    VorEnemyAnimPos(VorEnemy& enemy, bool replay, Flint::Vec3 initPos);
     VorEnemyAnimPos(const VorEnemyAnimPos&) = delete;
 
     void Update(float timeToShoot);
@@ -73,9 +73,9 @@ public:
     void SetTotalTime(float time) { mTotalTime = time; }
 
     VorEnemy& Enemy() const { return mEnemy; }
-    SceneObject& EnemyTm() const { return mTm; }
+    Flint::SceneObject& EnemyTm() const { return mTm; }
     float TotalTime() const { return mTotalTime; }
-    Vec3 InitPos() const { return mInitPos; }
+    Flint::Vec3 InitPos() const { return mInitPos; }
     const std::shared_ptr<AnimBase>& AnimEntry() const { return mAnimEntry; }
     bool IsEntering() const { return mAnimEntry && mAnimEntry->IsEntering(); }
 
@@ -87,12 +87,12 @@ private:
     class TargetAnim;
 
     VorEnemy& mEnemy;
-    SceneObject& mTm;
+    Flint::SceneObject& mTm;
     float mTotalTime;
-    Ref<Animator> mAnim;
-    Ref<ClipState> mState;
+    Flint::Ref<Flint::Animator> mAnim;
+    Flint::Ref<Flint::ClipState> mState;
     std::string mName;
-    Vec3 mInitPos;
+    Flint::Vec3 mInitPos;
     std::shared_ptr<AnimBase> mAnimEntry;
 };
 

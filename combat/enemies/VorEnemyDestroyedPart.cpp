@@ -9,6 +9,9 @@
 #include "stage/VorSceneData.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

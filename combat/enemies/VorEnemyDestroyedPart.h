@@ -12,7 +12,7 @@ namespace Vorlane {
 class VorEnemy;
 
 /// A pooled piece of armour in flight: it tumbles away, falls, fades and goes back by itself.
-class VorEnemyDestroyedPart : public Behaviour {
+class VorEnemyDestroyedPart : public Flint::Behaviour {
 public:
     static constexpr float Duration = 0.5f;
     /// How far it flies, give or take.
@@ -23,34 +23,34 @@ public:
     class PartsList {
     public:
         /// Puts all the pieces on.
-        PartsList(VorEnemy& parent, std::vector<Ref<SceneObject>> parts);
+        PartsList(VorEnemy& parent, std::vector<Flint::Ref<Flint::SceneObject>> parts);
 
-        static void Hide(const std::vector<Ref<SceneObject>>& parts);
+        static void Hide(const std::vector<Flint::Ref<Flint::SceneObject>>& parts);
         void OnDamage(float hpRatio);
 
     private:
-        void Break(SceneObject& part) const;
+        void Break(Flint::SceneObject& part) const;
 
         VorEnemy& mParent;
-        std::vector<Ref<SceneObject>> mParts;
+        std::vector<Flint::Ref<Flint::SceneObject>> mParts;
         int mTotalUnit;
     };
 
     /// Throws a copy of a skinned piece as it is posed now.
-    static void Play(const VorEnemy& enemy, const SceneObject& source);
+    static void Play(const VorEnemy& enemy, const Flint::SceneObject& source);
     /// Throws a grey splinter.
-    static void PlayFrag(Vec3 pos);
+    static void PlayFrag(Flint::Vec3 pos);
 
 private:
     static VorEnemyDestroyedPart& Acquire(bool meshContained);
 
     void FirstInit(bool meshContained);
-    void Setup(const VorEnemy& enemy, const SceneObject& source);
-    void Setup(Vec3 pos);
+    void Setup(const VorEnemy& enemy, const Flint::SceneObject& source);
+    void Setup(Flint::Vec3 pos);
     void Pop();
 
-    Ref<MeshRenderer> mMesh;
-    Vec3 mStartPos;
+    Flint::Ref<Flint::MeshRenderer> mMesh;
+    Flint::Vec3 mStartPos;
 };
 
 } // namespace Vorlane

@@ -11,6 +11,8 @@
 #include "stage/camera/VorCinema.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 VorGunfuAction::VorGunfuAction(VorStage& stage, VorBossAgentEnemy& boss) : VorTimeActionBase(stage), mBossEnemy(boss) {}

@@ -46,9 +46,9 @@ private:
     void FinalBlow_Start();
     void FinalBlow_Finish();
 
-    Ref<VorBossAgentEnemy> mBossEnemy;
+    Flint::Ref<VorBossAgentEnemy> mBossEnemy;
     int mDodgeArrived = 0;
-    Ref<VorCinema> mCinema;
+    Flint::Ref<VorCinema> mCinema;
 };
 
 } // namespace Vorlane

@@ -15,6 +15,9 @@
 #include "stage/spawning/VorSpawner.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void VorHostageAction::StartHostageAction(int hostageCount) {

@@ -34,10 +34,10 @@ private:
     void ShowProgress(bool show) const;
 
     /// Those of this batch who wait for their turn.
-    std::deque<Ref<VorEnemy>> mEnemies;
+    std::deque<Flint::Ref<VorEnemy>> mEnemies;
     /// Hostages who are not on the field yet.
     int mRemainEnemyCount = 0;
-    Ref<SceneObject> mProgressUI;
+    Flint::Ref<Flint::SceneObject> mProgressUI;
 };
 
 } // namespace Vorlane

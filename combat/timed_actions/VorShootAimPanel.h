@@ -20,13 +20,13 @@ public:
 
     struct AimTarget {
         /// What it stands for, if anything.
-        Ref<Behaviour> TargetData;
-        Ref<SceneObject> UITm;
-        Ref<Flint::Panel> Panel;
-        Ref<Animator> Anim;
-        Ref<ClipState> AnimState;
+        Flint::Ref<Flint::Behaviour> TargetData;
+        Flint::Ref<Flint::SceneObject> UITm;
+        Flint::Ref<Flint::Panel> Panel;
+        Flint::Ref<Flint::Animator> Anim;
+        Flint::Ref<Flint::ClipState> AnimState;
         std::optional<VorHudUI::AttachedUI> AttachedUI;
-        Vec2 ViewportPos;
+        Flint::Vec2 ViewportPos;
         float AnimSpeed = 0;
         /// Until it is due; below 0 afterwards.
         float RemainTime = 0;
@@ -36,7 +36,7 @@ public:
         bool SlideMode = false;
 
         void SetSpeed(float speed) const;
-        Vec2 Position() const { return AttachedUI ? AttachedUI->LastViewportPos() : ViewportPos; }
+        Flint::Vec2 Position() const { return AttachedUI ? AttachedUI->LastViewportPos() : ViewportPos; }
         bool IsOnTime() const { return std::abs(RemainTime) < TouchAllowTiming; }
     };
 
@@ -45,27 +45,28 @@ public:
     explicit VorShootAimPanel(VorStage& stage) : mStage(stage) {}
 
     /// A ring over a point of `target`, as the main or the sub camera sees it.
-    Target AddAimTarget(const Ref<Behaviour>& targetData, float timeToAttack, const Ref<SceneObject>& target,
-                        Vec3 offset, bool targetInMainCamera, bool outward, float delay = 0);
-    Target AddAimTarget(const Ref<Behaviour>& targetData, float timeToAttack, Vec2 viewportPos, bool outward,
-                        float delay = 0, bool slideMode = false);
+    Target AddAimTarget(const Flint::Ref<Flint::Behaviour>& targetData, float timeToAttack,
+                        const Flint::Ref<Flint::SceneObject>& target, Flint::Vec3 offset, bool targetInMainCamera,
+                        bool outward, float delay = 0);
+    Target AddAimTarget(const Flint::Ref<Flint::Behaviour>& targetData, float timeToAttack, Flint::Vec2 viewportPos,
+                        bool outward, float delay = 0, bool slideMode = false);
 
     void Tick(float deltaTime);
     void SetPaused(bool paused);
 
     /// The nearest ring within reach, visible or not; else null.
-    Target CheckTargetHit(Vec2 viewportPos, float checkDist = CheckRadius) const;
+    Target CheckTargetHit(Flint::Vec2 viewportPos, float checkDist = CheckRadius) const;
     /// The ring shows its result on the way out.
     void Remove(Target ring, bool succeeded);
-    /// Fails the rings whose time is below `timing`; true when there were any.
-    bool RemoveTimePassed(float timing = -TouchAllowTiming);
+    /// Fails the rings whose time is below `timing`, and answers how many there were.
+    int RemoveTimePassed(float timing = -TouchAllowTiming);
     void Clear();
 
     const std::vector<Target>& AimList() const { return mAimList; }
     int AimCount() const { return int(mAimList.size()); }
 
 private:
-    Target SpawnAimTarget(const Ref<Behaviour>& targetData, float timeToAttack, bool outward, float delay,
+    Target SpawnAimTarget(const Flint::Ref<Flint::Behaviour>& targetData, float timeToAttack, bool outward, float delay,
                           bool slideMode);
 
     VorStage& mStage;

@@ -13,6 +13,9 @@
 #include "stage/controls/VorSkillShot.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorTimeActionBase::VorTimeActionBase(VorStage& stage)

@@ -32,17 +32,17 @@ public:
     /// Only the first call does anything.
     virtual void Finish();
     virtual void Update(float deltaTime);
-    virtual void OnTouchDown(Vec2 screenPos);
+    virtual void OnTouchDown(Flint::Vec2 screenPos);
     virtual void OnTouchHold(VorStageInput::TouchInfo& touch);
     virtual void OnNpcDeath(VorNpcBase&) {}
     void OnStageFinished(bool) { Finish(); }
 
     /// Runs `step` after `seconds`, unless the action has finished by then.
-    void Later(float seconds, Action step);
+    void Later(float seconds, Flint::Action step);
 
     VorStage& Stage() const { return mStage; }
     VorShootAimPanel& AimPanel() { return mAimPanel; }
-    const Ref<EmptyBehaviour>& Behavior() const { return mBehavior; }
+    const Flint::Ref<EmptyBehaviour>& Behavior() const { return mBehavior; }
     const VorAudioAsset& MissSound() const { return mMissSound; }
     const VorGameData::RushGamePlayDataT& GamePlayData() const { return *mGamePlayData; }
     /// Null between modules.
@@ -52,13 +52,13 @@ protected:
     /// Becomes the stage's timed action, in place of whatever had the cameras.
     void Install();
     /// Takes the touches, waits `delay` with `beforeEnter` half way, plays the cut-in, and then calls `onEnter`.
-    void Enter(float delay, bool bossNotice, Action beforeEnter, Action onEnter);
+    void Enter(float delay, bool bossNotice, Flint::Action beforeEnter, Flint::Action onEnter);
     /// Splits the screen and swaps the scenery for the bullet cylinder, or undoes that.
     void SetScene(bool on) const;
     /// Starts the module; null only drops the present one.
     void SetModule(std::shared_ptr<ModuleBase> module);
     /// `step` as a callback for others to keep: it keeps the action alive while it runs, and after Finish does nothing.
-    Action WhileRunning(Action step);
+    Flint::Action WhileRunning(Flint::Action step);
     bool Finished() const { return mFinished; }
 
     VorStage& mStage;
@@ -66,14 +66,14 @@ protected:
 
 private:
     void TakeTouches();
-    void BulletMode_Start(const Action& onEnter, bool bossNotice);
-    void OnCutInShown(const Action& onEnter);
+    void BulletMode_Start(const Flint::Action& onEnter, bool bossNotice);
+    void OnCutInShown(const Flint::Action& onEnter);
     void BulletMode_Finish();
     bool IsHeld() const;
 
     VorShootAimPanel mAimPanel;
     /// Hosts the action's tweens and delayed calls.
-    Ref<EmptyBehaviour> mBehavior;
+    Flint::Ref<EmptyBehaviour> mBehavior;
     Row<VorGameData::RushGamePlayDataT> mGamePlayData;
     BulletMood mMood;
     BgmAudio mReplayMusic{"Bullet/Sound_Bullet_ReplayMusic"};

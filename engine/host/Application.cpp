@@ -1,8 +1,8 @@
 #include "engine/host/Application.h"
 
 #include "engine/audio/AudioManager.h"
-
-#include <thread>
+#include "engine/host/FramePacer.h"
+#include "engine/host/StepClock.h"
 
 namespace Flint {
 
@@ -12,20 +12,16 @@ Application::Application(const Window::Options& window, const std::filesystem::p
 }
 
 void Application::Run() {
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point lastFrame = Steady::now();
-    Steady::time_point due = lastFrame;
+    FramePacer pacer(mHost.TargetFrameRate);
+    StepClock clock;
     while (!mWindow.WasClosed() && !mHost.IsQuitting()) {
-        // Counted from when the last frame was due, so that oversleeping does not add up.
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / mHost.TargetFrameRate, Steady::now());
-        std::this_thread::sleep_until(due);
-        const Steady::time_point now = Steady::now();
-        const float seconds = std::chrono::duration<float>(now - lastFrame).count();
-        lastFrame = now;
-
+        const int steps = clock.Gain(pacer.WaitForNextFrame());
         mWindow.PumpEvents();
         mScene.SetApplicationPaused(!mWindow.IsInFront());
-        mHost.Step(mScene, std::min(seconds, LongestFrame), /*draw=*/true);
+        // A frame that came before the next step would show the same picture again.
+        if (steps == 0) continue;
+        for (int step = 1; step <= steps; ++step)
+            mHost.Step(mScene, Scene::FixedFrameTime, /*draw=*/step == steps);
         mWindow.Present(mHost.VerticalSync);
     }
 }

@@ -4,6 +4,8 @@
 #include "engine/audio/AudioManager.h"
 #include "presentation/VorAssets.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorSound::ChangeMixerSnapshot(std::string_view snapshotName, float fadeTime) {

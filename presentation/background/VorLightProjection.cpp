@@ -1,6 +1,7 @@
 #include "presentation/background/VorLightProjection.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderPass.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KOptional.h"
 #include "presentation/background/VorPartsProjection.h"
@@ -106,6 +107,7 @@ void VorLightProjection::Render() {
     const auto occupied = [](const auto& slot) { return static_cast<bool>(slot.second.Source); };
     if (!mInitialized || std::ranges::none_of(mProjections, occupied)) return;
 
+    const RenderPasses::Scope scope(RenderPass::Shadows);
     KRenderTextureAtlas& atlas = KestLib::Unwrap(mRTTAtlas);
     atlas.StartRendering(Color::Clear());
     for (auto& [index, projection] : mProjections) {

@@ -4,6 +4,9 @@
 #include "foundation/KUtil.h"
 #include "foundation/engine/KSceneExtenstion.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorColorTextureMap::VorColorTextureMap(std::shared_ptr<Material> material, Ref<SceneObject> root, std::string shapeId)

@@ -11,6 +11,9 @@
 #include "stage/VorSceneData.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorGunMesh);

@@ -5,6 +5,8 @@
 #include "presentation/VorAssets.h"
 #include "presentation/figure/VorTrailEffect.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(SlideScaler);

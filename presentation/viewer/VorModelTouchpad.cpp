@@ -8,6 +8,9 @@
 #include "stage/player/VorPlayerAnim.h"
 #include "ui/framework/VorTickScaler.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

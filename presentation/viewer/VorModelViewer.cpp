@@ -22,6 +22,9 @@
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

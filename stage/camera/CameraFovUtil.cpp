@@ -5,6 +5,9 @@
 #include "engine/widgets/Canvas.h"
 #include "foundation/KMath.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(CameraFovUtil);

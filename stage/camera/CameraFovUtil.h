@@ -9,7 +9,7 @@ namespace Vorlane {
 /// Sits on the main camera. When it is created it widens the view for screens narrower than 16:9, so that the whole
 /// field always shows, and publishes the figures that depend on the screen's shape.
 /// A clip sets its property "Fov", as meant for 16:9, to have that widened likewise.
-class CameraFovUtil : public Behaviour, public Animatable {
+class CameraFovUtil : public Flint::Behaviour, public Flint::Animatable {
 public:
     static constexpr float DefaultVertFov = 20;
     static constexpr float DefaultAspectRatio = 16.f / 9;
@@ -28,16 +28,16 @@ public:
 
 private:
     void OnCreate() override;
-    bool SetAnimated(std::string_view property, Vec4 value) override;
+    bool SetAnimated(std::string_view property, Flint::Vec4 value) override;
 
-    FLINT_BEHAVIOUR(CameraFovUtil, Behaviour)
+    FLINT_BEHAVIOUR(CameraFovUtil, Flint::Behaviour)
 };
 
 /// Keeps its object from rolling.
-class VorCameraStabilizer : public Behaviour {
-    void OnLateUpdate() override { Object().SetRotation(LookRotation(Object().Forward())); }
+class VorCameraStabilizer : public Flint::Behaviour {
+    void OnLateUpdate() override { Object().SetRotation(Flint::LookRotation(Object().Forward())); }
 
-    FLINT_BEHAVIOUR(VorCameraStabilizer, Behaviour)
+    FLINT_BEHAVIOUR(VorCameraStabilizer, Flint::Behaviour)
 };
 
 } // namespace Vorlane

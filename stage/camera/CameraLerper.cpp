@@ -5,6 +5,9 @@
 #include "foundation/KMath.h"
 #include "stage/VorStage.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

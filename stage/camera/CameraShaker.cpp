@@ -2,6 +2,9 @@
 
 #include "foundation/KMath.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void CameraShaker::Shake(const Ref<SceneObject>& cameraTm, float power, float duration, float delay) {

@@ -7,17 +7,17 @@ namespace Vorlane {
 
 /// Shakes a camera about the place where it stood, less and less, and puts it back. It is enabled only while it works,
 /// and heeds neither time rates nor the pause.
-class CameraShaker : public Behaviour {
+class CameraShaker : public Flint::Behaviour {
 public:
-    void Shake(const Ref<SceneObject>& cameraTm, float power, float duration, float delay);
+    void Shake(const Flint::Ref<Flint::SceneObject>& cameraTm, float power, float duration, float delay);
 
 private:
     void OnLateUpdate() override;
 
-    Ref<SceneObject> mCameraTm;
-    Vec3 mOrgPos;
-    Vec3 mRightward;
-    Vec3 mUpward;
+    Flint::Ref<Flint::SceneObject> mCameraTm;
+    Flint::Vec3 mOrgPos;
+    Flint::Vec3 mRightward;
+    Flint::Vec3 mUpward;
     float mDuration = 0;
     float mElapsed = 0;
     float mPower = 0;

@@ -7,6 +7,8 @@
 #include "stage/camera/VorStageCamera.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorCinema);

@@ -13,7 +13,7 @@ namespace Vorlane {
 
 /// A short cut-scene, on a template with its own camera, one clip and a list of timed events. It takes the screen when
 /// it is created, runs by itself whatever the stage does, and then gives the screen back and destroys itself.
-class VorCinema : public Behaviour {
+class VorCinema : public Flint::Behaviour {
 public:
     struct EventItem {
         float Time = 0;
@@ -28,7 +28,7 @@ public:
     std::vector<EventItem> Events;
 
     /// `onEvent` gets each event after its own effect, and an empty one at the end.
-    static Ref<VorCinema> Play(std::string_view templatePath, EventHandler onEvent = {});
+    static Flint::Ref<VorCinema> Play(std::string_view templatePath, EventHandler onEvent = {});
     /// Cuts it short, without another word to the caller.
     void Stop();
     bool ProcessEvent(const EventItem& item);
@@ -38,13 +38,13 @@ private:
     void OnUpdate() override;
     void ShowPlayer(bool show) const;
 
-    Ref<Camera> mCamera;
-    Ref<Animator> mAnim;
-    Ref<ClipState> mAnimState;
+    Flint::Ref<Flint::Camera> mCamera;
+    Flint::Ref<Flint::Animator> mAnim;
+    Flint::Ref<Flint::ClipState> mAnimState;
     EventHandler mOnEvent;
     size_t mEventIndex = 0;
 
-    FLINT_BEHAVIOUR(VorCinema, Behaviour, HidePlayer, Events)
+    FLINT_BEHAVIOUR(VorCinema, Flint::Behaviour, HidePlayer, Events)
 };
 
 BOOST_DESCRIBE_STRUCT(VorCinema::EventItem, (), (Time, Event, Data))

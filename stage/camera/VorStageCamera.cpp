@@ -9,6 +9,9 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 FLINT_REGISTER(VorStageCamera);

@@ -11,6 +11,9 @@
 #include "stage/spawning/VorSpawner.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorDodge::VorDodge(VorStage& stage)

@@ -35,7 +35,7 @@ public:
     bool IsDodging() const { return mEnabled && mDodgeRemainTime > 0; }
     /// The lane that bosses aim at: the destination as soon as a dodge has begun.
     int OccupiedSpawnIndex() const { return mDodgeRemainTime > 0 ? mDestIndex : mCurrentIndex; }
-    Vec3 Destination() const;
+    Flint::Vec3 Destination() const;
     const VorAudioAsset& DodgeSoundNormal() const { return mDodgeSoundNormal; }
     const VorAudioAsset& DodgeSoundSpecial() const { return mDodgeSoundSpecial; }
 
@@ -44,7 +44,7 @@ private:
     void Arrive();
 
     VorStage& mStage;
-    Ref<VorPlayer> mPlayer;
+    Flint::Ref<VorPlayer> mPlayer;
     float mDragThredholdSq;
     bool mEnabled = false;
     float mDodgeDuration = 0;

@@ -12,6 +12,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorSkillShot::VorSkillShot(VorStage& stage)

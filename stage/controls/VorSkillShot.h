@@ -40,8 +40,8 @@ private:
 
     VorStage& mStage;
     float mDragThredholdSq;
-    Ref<SceneObject> mGroup;
-    std::vector<Ref<SceneObject>> mShellIcons;
+    Flint::Ref<Flint::SceneObject> mGroup;
+    std::vector<Flint::Ref<Flint::SceneObject>> mShellIcons;
     float mCurrentGauge = 0;
     float mGaugePerKill = 0;
     int mMaxCount = 0;

@@ -14,6 +14,8 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 VorStageInput::VorStageInput(VorStage& stage) : mStage(stage) {

@@ -10,7 +10,7 @@ namespace Vorlane {
 /// Turns fingers into the stage's actions, on the stage's object. A finger that comes down on an NPC or on the ground
 /// shoots; one on the player holds him, and each frame dodge, bullet time and the skill shot are asked, in that order,
 /// whether the hold has become their gesture. A timed action may take the touches for itself.
-class VorStageInput : public Behaviour {
+class VorStageInput : public Flint::Behaviour {
 public:
     static constexpr int MaxFingerId = 4;
     static constexpr int MaxConcurrentTouch = 2;
@@ -21,17 +21,17 @@ public:
     /// One finger. Positions are screen pixels.
     struct TouchInfo {
         int FingerId = 0;
-        Vec2 CurrPos;
+        Flint::Vec2 CurrPos;
         bool Down = false;
-        Vec2 DownPos;
+        Flint::Vec2 DownPos;
         float DownTime = 0;
         /// It came down on the player. The gesture that takes it clears this.
         bool HoldPlayer = false;
 
-        Vec2 Drag() const { return CurrPos - DownPos; }
+        Flint::Vec2 Drag() const { return CurrPos - DownPos; }
     };
 
-    using TouchHandler = std::function<void(Vec2 screenPos)>;
+    using TouchHandler = std::function<void(Flint::Vec2 screenPos)>;
     using HoldHandler = std::function<void(TouchInfo&)>;
 
     explicit VorStageInput(VorStage& stage);
@@ -41,7 +41,7 @@ public:
     /// Empty handlers give the touches back to the stage.
     void SetTouchHandler(TouchHandler onTouch, HoldHandler onHold);
     /// The slot whose NPC is under the point, or PlayerIndex, or NoIndex.
-    int GetTouchSpawnIndex(Vec2 screenPos) const;
+    int GetTouchSpawnIndex(Flint::Vec2 screenPos) const;
     int CountDownTouch() const { return int(std::ranges::count(mTouchInfo, true, &TouchInfo::Down)); }
 
 private:

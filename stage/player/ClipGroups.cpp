@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

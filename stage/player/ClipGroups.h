@@ -14,9 +14,9 @@ namespace Vorlane {
 /// together under "base", in the animator's order.
 class ClipGroups {
 public:
-    using Group = std::vector<Ref<ClipState>>;
+    using Group = std::vector<Flint::Ref<Flint::ClipState>>;
 
-    explicit ClipGroups(Animator& animator);
+    explicit ClipGroups(Flint::Animator& animator);
 
     /// Null when the name is neither a clip nor a group.
     const Group* Find(std::string_view name) const;
@@ -24,7 +24,7 @@ public:
     std::vector<Group> SequencesStartingWith(std::string_view prefix) const;
 
 private:
-    KOrderedMap<std::string, Group> mGroups;
+    KestLib::KOrderedMap<std::string, Group> mGroups;
 };
 
 } // namespace Vorlane

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorAnimEvent::OnCreate() {

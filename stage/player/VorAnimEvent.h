@@ -6,11 +6,11 @@
 namespace Vorlane {
 
 /// Passes on the events of the clips that the animator on its object plays.
-class VorAnimEvent : public Behaviour {
+class VorAnimEvent : public Flint::Behaviour {
 public:
-    Event<> OnDeadEvent;
-    Event<> OnFireEvent;
-    Event<int> OnSkillEvent;
+    Flint::Event<> OnDeadEvent;
+    Flint::Event<> OnFireEvent;
+    Flint::Event<int> OnSkillEvent;
 
     void OnDead() const { OnDeadEvent(); }
     void OnFire() const { OnFireEvent(); }

@@ -6,6 +6,9 @@
 #include "stage/VorStage.h"
 #include "stage/VorStageStat.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorComboAnimSet::VorComboAnimSet(const ClipGroups& clips) {

@@ -21,34 +21,34 @@ class EmptyBehaviour;
 
 /// The behaviour on every hero's template. One of three initialisations decides what he is: the player of a stage, with
 /// stats, hearts and a touch box; a model on a screen; or the body of the rival gunman.
-class VorPlayer : public Behaviour {
+class VorPlayer : public Flint::Behaviour {
 public:
     VorAudioAsset DeathSound;
     VorAudioAsset HitSound;
     /// The material whose palette carries the part colours.
-    std::shared_ptr<Material> CustomizeMaterial;
-    Ref<SceneObject> LeftGunBone;
-    Ref<SceneObject> RightGunBone;
-    Ref<SceneObject> SkillGunBone;
-    Color EyeOpen = Color::White();
-    Color EyeClose = Color::Black();
+    std::shared_ptr<Flint::Material> CustomizeMaterial;
+    Flint::Ref<Flint::SceneObject> LeftGunBone;
+    Flint::Ref<Flint::SceneObject> RightGunBone;
+    Flint::Ref<Flint::SceneObject> SkillGunBone;
+    Flint::Color EyeOpen = Flint::Color::White();
+    Flint::Color EyeClose = Flint::Color::Black();
     /// Carries the eye glows and the crown.
-    Ref<SceneObject> EyeBaseBone;
-    std::vector<Vec3> EyeOffset;
-    Vec3 HatOffset;
-    Vec3 HatScale{1};
-    Vec3 HatRotation;
+    Flint::Ref<Flint::SceneObject> EyeBaseBone;
+    std::vector<Flint::Vec3> EyeOffset;
+    Flint::Vec3 HatOffset;
+    Flint::Vec3 HatScale{1};
+    Flint::Vec3 HatRotation;
     /// Makes way for a crown.
-    Ref<SceneObject> HatHideObj;
-    TextAsset GunMuzzleData;
+    Flint::Ref<Flint::SceneObject> HatHideObj;
+    Flint::TextAsset GunMuzzleData;
 
     /// A shape without a template gives the default hero.
-    static Ref<VorPlayer> Create(const std::string& shapeId);
+    static Flint::Ref<VorPlayer> Create(const std::string& shapeId);
 
     void Init(VorStage& stage, const PlayerStat& stat, bool enableMuffler);
     /// Without `partsColor` he wears the account's colours.
-    void InitForLobby(const Ref<SceneObject>& parentTm, Vec3 pos, bool enableMuffler, float idleFrontAngle,
-                      const PartColors* partsColor = nullptr);
+    void InitForLobby(const Flint::Ref<Flint::SceneObject>& parentTm, Flint::Vec3 pos, bool enableMuffler,
+                      float idleFrontAngle, const PartColors* partsColor = nullptr);
     void InitForEnemy(VorStage& stage);
     void ClearForEnemy();
     /// Destroys the whole character and what he has put on the HUD.
@@ -57,10 +57,10 @@ public:
     /// The box belongs to the stage, and stays put while he moves.
     void SetTouchBox(bool versusMode);
     void DisableTouchBox();
-    bool CheckTouch(const Ray& ray) const;
+    bool CheckTouch(const Flint::Ray& ray) const;
 
     /// One enemy shot reaches him; true when he had no heart left for it.
-    bool OnHit(Vec3 shooterPos);
+    bool OnHit(Flint::Vec3 shooterPos);
     /// Whether a miss or a shot at a civilian is forgiven. Outside bullet time that spends a charge.
     bool HaveExemptionForShot();
     void Revive();
@@ -75,16 +75,16 @@ public:
     void RemoveRankingCrown();
 
     /// A scripted move at his own time rate. It replaces a running one, whose `onFinish` then never comes.
-    void Dodge(Vec3 destPos, float duration, bool noRotate, Action onFinish = {});
-    void DodgeBySpeed(Vec3 destPos, float speed, bool noRotate, Action onFinish = {});
+    void Dodge(Flint::Vec3 destPos, float duration, bool noRotate, Flint::Action onFinish = {});
+    void DodgeBySpeed(Flint::Vec3 destPos, float speed, bool noRotate, Flint::Action onFinish = {});
     void CancelDodge();
 
     const std::string& ShapeId() const { return mShapeId; }
     const std::optional<std::string>& BaseShapeId() const { return mBaseShapeId; }
     /// The hero, when this is one of his skins.
     std::string GetBaseShapeId() const { return mBaseShapeId.value_or(mShapeId); }
-    SceneObject& Transform() const { return Object(); }
-    Vec3 Position() const { return Object().Position(); }
+    Flint::SceneObject& Transform() const { return Object(); }
+    Flint::Vec3 Position() const { return Object().Position(); }
     float Rotation() const { return Object().WorldEuler().y; }
     PlayerStat& Stat() { return mStat; }
     bool IsDead() const { return mDead; }
@@ -94,27 +94,27 @@ public:
     VorMeshHelper& MeshHelper();
 
 private:
-    void InitBody(const Ref<SceneObject>& parent);
+    void InitBody(const Flint::Ref<Flint::SceneObject>& parent);
     void InitColors(const PartColors* partsColor);
-    void InitUI(SceneObject& hud);
+    void InitUI(Flint::SceneObject& hud);
 
     std::string mShapeId;
     std::optional<std::string> mBaseShapeId;
-    Ref<BoxCollider> mTouchBox;
+    Flint::Ref<Flint::BoxCollider> mTouchBox;
     std::optional<VorMeshHelper> mMeshes;
     PlayerStat mStat;
     bool mDead = false;
     std::optional<VorPlayerAnim> mAnim;
-    Ref<SceneObject> mHeartUI;
+    Flint::Ref<Flint::SceneObject> mHeartUI;
     VorUIItemList mHeartItems;
-    std::vector<Ref<SceneObject>> mExemptionUI;
+    std::vector<Flint::Ref<Flint::SceneObject>> mExemptionUI;
     std::optional<VorColorTextureMap> mColorMap;
     std::optional<VorPlayerGun> mGun;
-    std::vector<Ref<SceneObject>> mEyeGlowEffect;
-    Ref<SceneObject> mHatObject;
-    Ref<EmptyBehaviour> mDodgeBehavior;
+    std::vector<Flint::Ref<Flint::SceneObject>> mEyeGlowEffect;
+    Flint::Ref<Flint::SceneObject> mHatObject;
+    Flint::Ref<EmptyBehaviour> mDodgeBehavior;
 
-    FLINT_BEHAVIOUR(VorPlayer, Behaviour, DeathSound, HitSound, CustomizeMaterial, LeftGunBone, RightGunBone,
+    FLINT_BEHAVIOUR(VorPlayer, Flint::Behaviour, DeathSound, HitSound, CustomizeMaterial, LeftGunBone, RightGunBone,
                     SkillGunBone, EyeOpen, EyeClose, EyeBaseBone, EyeOffset, HatOffset, HatScale, HatRotation,
                     HatHideObj, GunMuzzleData, mShapeId)
 };

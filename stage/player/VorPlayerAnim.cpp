@@ -17,6 +17,9 @@
 #include "stage/player/VorAnimEvent.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorPlayerAnim::VorPlayerAnim(VorPlayer& player, std::string_view muzzleText)

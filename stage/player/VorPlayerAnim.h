@@ -34,10 +34,10 @@ public:
     void Intro();
     /// Blends from the end of the last clip.
     void ReturnToIdle();
-    void Death(Vec3 killerPos);
+    void Death(Flint::Vec3 killerPos);
     /// Lying dead already, unarmed.
     void DeathPose(float heading);
-    void Dodge(Vec3 target, bool noRotate = false);
+    void Dodge(Flint::Vec3 target, bool noRotate = false);
     void DodgeSlow() { Pose("dodge_slow"); }
     void Damaged(int index);
     void BulletTime(int index, bool noRotate = false);
@@ -47,7 +47,7 @@ public:
 
     // Shots. While bullet time records, these two are recorded instead of played.
 
-    void Shoot(Vec3 target, bool posIsRelative = false);
+    void Shoot(Flint::Vec3 target, bool posIsRelative = false);
     void Skill(bool shootLeft);
 
     // Each of these answers the full name of the clip that plays, or nothing when there is none.
@@ -55,7 +55,7 @@ public:
     std::string PlayShotAnimInfo(const ShotAnimInfo& info);
     /// Plays the shot's slow-motion pose, whose name it writes into `info`.
     std::string PlayBulletReplayZoom(ShotAnimInfo& info);
-    std::string PlayCustomAnim(std::string_view name, Vec3 target);
+    std::string PlayCustomAnim(std::string_view name, Flint::Vec3 target);
     /// A group plays any of its variants. An unknown name stops all clips.
     std::string Play(std::string_view name, bool queue = false);
 
@@ -63,9 +63,9 @@ public:
     void PlayMuzzle(std::string_view clipName, bool hidePrev, bool immediately);
     MuzzleData::Flash GetMuzzleDelay(std::string_view clipName) const { return mMuzzleData.Find(clipName); }
 
-    float GetRotation(Vec3 point) const;
+    float GetRotation(Flint::Vec3 point) const;
     void Rotate(float heading);
-    void RotateToTarget(Vec3 point) { Rotate(GetRotation(point)); }
+    void RotateToTarget(Flint::Vec3 point) { Rotate(GetRotation(point)); }
     void RotateToFront() { Rotate(Front); }
 
     void SetSpeed(float rate);
@@ -80,11 +80,11 @@ public:
     /// Takes the stars of a stun away.
     void ClearEffect();
     void ReenableAnimComponent();
-    Ref<VorAnimEvent> AttachAnimEvent();
+    Flint::Ref<VorAnimEvent> AttachAnimEvent();
 
     float Speed() const { return mSpeed; }
     VorComboAnimSet& ComboSet() { return mComboSet; }
-    const Ref<VorMuffler>& Muffler() const { return mMuffler; }
+    const Flint::Ref<VorMuffler>& Muffler() const { return mMuffler; }
 
 private:
     enum class Side { Left, Right };
@@ -92,26 +92,26 @@ private:
     static constexpr float Front = 180;
 
     void Pose(std::string_view name);
-    ShotAnimInfo NextShot(Vec3 target);
-    ShotAnimInfo TwoHandShot(Vec3 target);
+    ShotAnimInfo NextShot(Flint::Vec3 target);
+    ShotAnimInfo TwoHandShot(Flint::Vec3 target);
     std::string OneHandShotName(Side side);
     void PlayOrRecord(const ShotAnimInfo& info);
 
     VorPlayer& mPlayer;
-    SceneObject& mTm;
-    Ref<Animator> mAnim;
+    Flint::SceneObject& mTm;
+    Flint::Ref<Flint::Animator> mAnim;
     ClipGroups mClipStates;
     VorComboAnimSet mComboSet;
-    Ref<ClipState> mAnimState;
+    Flint::Ref<Flint::ClipState> mAnimState;
     float mLastTime = 0;
-    Vec3 mLastTargetPos;
+    Flint::Vec3 mLastTargetPos;
     bool mSkillGunVisible = false;
     float mSpeed = 1;
-    std::vector<Ref<VorTrailEffect>> mTrail;
-    Ref<VorMuffler> mMuffler;
-    std::vector<Ref<VorBoneSim>> mBoneSim;
+    std::vector<Flint::Ref<VorTrailEffect>> mTrail;
+    Flint::Ref<VorMuffler> mMuffler;
+    std::vector<Flint::Ref<VorBoneSim>> mBoneSim;
     MuzzleData mMuzzleData;
-    Ref<SceneObject> mStunEffect;
+    Flint::Ref<Flint::SceneObject> mStunEffect;
     Side mLastTouch = Side::Left;
     Side mLastHand = Side::Left;
     bool mLastCross = true;

@@ -5,6 +5,8 @@
 #include "presentation/figure/VorGunMesh.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorPlayerGun::Attach(const std::string& asset, std::string_view skillGun, bool showHandGun) {

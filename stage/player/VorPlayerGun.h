@@ -30,16 +30,16 @@ public:
     void ClearEnqueuedMuzzle();
 
     const std::string& Asset() const { return mAsset; }
-    const Ref<VorGunMesh>& GetLeftGun() const { return mGuns[LeftGun]; }
-    const Ref<VorGunMesh>& GetRightGun() const { return mGuns[RightGun]; }
-    const Ref<VorGunMesh>& GetSkillGun() const { return mGuns[SkillGun]; }
+    const Flint::Ref<VorGunMesh>& GetLeftGun() const { return mGuns[LeftGun]; }
+    const Flint::Ref<VorGunMesh>& GetRightGun() const { return mGuns[RightGun]; }
+    const Flint::Ref<VorGunMesh>& GetSkillGun() const { return mGuns[SkillGun]; }
 
 private:
     void AttachSlot(Slot slot, std::string_view asset);
-    std::vector<Ref<VorGunMesh>> Present() const;
+    std::vector<Flint::Ref<VorGunMesh>> Present() const;
 
     VorPlayer& mPlayer;
-    std::array<Ref<VorGunMesh>, GunCount> mGuns;
+    std::array<Flint::Ref<VorGunMesh>, GunCount> mGuns;
     std::string mAsset;
 };
 

@@ -11,6 +11,9 @@
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawner.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void VorStageCommand::ExecuteCommand(std::string_view commandLine) {

@@ -31,7 +31,7 @@ public:
 
 private:
     void SpawnBoss(std::string_view kind);
-    void MovePlayerTo(Vec3 target) const;
+    void MovePlayerTo(Flint::Vec3 target) const;
 
     VorStage& mStage;
     bool mVersusMode = false;

@@ -12,6 +12,9 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

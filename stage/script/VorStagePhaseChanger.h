@@ -24,7 +24,7 @@ private:
     void Advance();
     void Enter(State state, float delay = 0);
     void LoadMap();
-    void RunAndFade(Vec3 startPos, Vec3 endPos, bool fadeOut);
+    void RunAndFade(Flint::Vec3 startPos, Flint::Vec3 endPos, bool fadeOut);
     void OnFinish();
 
     VorStage& mStage;
@@ -32,7 +32,7 @@ private:
     int mNextMapIndex;
     std::optional<std::string> mMapName;
     float mDelaying = 0;
-    std::optional<KVectorLerp> mPosLerper;
+    std::optional<KestLib::KVectorLerp> mPosLerper;
     State mState = State::WaitBulletTime;
 };
 

@@ -11,6 +11,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 VorSpawner::VorSpawner(VorStage& stage, StageDifficulty defaultDifficulty)

@@ -27,7 +27,7 @@ public:
     void SpawnEnemies(std::vector<EnemyType> types);
     void ForceSpawnEnemies(std::vector<EnemyType> types) { SpawnEnemies(std::move(types)); }
     /// Empty when the slot is taken.
-    Ref<VorEnemy> ForceSpawnEnemies(int index, EnemyType type);
+    Flint::Ref<VorEnemy> ForceSpawnEnemies(int index, EnemyType type);
 
     void Despawn(VorNpcBase& npc);
     void DespawnAll();
@@ -48,7 +48,7 @@ private:
     void RampTimeRate(float deltaTime);
     void UpdateSpawning(float deltaTime);
     std::vector<EnemyType> SelectEnemies(int spawnCount) const;
-    Ref<VorEnemy> SpawnEnemy(int index, EnemyType type);
+    Flint::Ref<VorEnemy> SpawnEnemy(int index, EnemyType type);
     int RollCivilianCount() const;
     void SpawnCivilians();
 

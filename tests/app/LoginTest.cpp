@@ -9,6 +9,9 @@
 #include "tests/journeys/FlakyServer.h"
 #include "tests/journeys/Journey.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -12,6 +12,8 @@
 
 #include <atomic>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

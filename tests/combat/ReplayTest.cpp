@@ -5,6 +5,8 @@
 
 #include <numeric>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "stage/script/VorStagePhase.h"
 #include "stage/spawning/VorSpawner.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

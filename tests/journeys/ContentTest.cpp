@@ -10,6 +10,8 @@
 
 #include <regex>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "app/model/PacketConst.h"
 #include "tools/drive/Driver.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 FlakyServer::FlakyServer()

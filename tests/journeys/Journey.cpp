@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/host/ChildProcess.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 Driver& Journey::LaunchToLobby(DriverOptions options) {

@@ -19,6 +19,9 @@
 
 #include <atomic>
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

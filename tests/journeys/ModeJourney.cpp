@@ -6,6 +6,8 @@
 #include "stage/VorStage.h"
 #include "ui/VorMainUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void ModeJourney::LaunchWithProgress(int clearedStages, DriverOptions options) {

@@ -30,7 +30,7 @@ private:
 
     int Roll(int first, int last) { return std::uniform_int_distribution(first, last)(mRandom); }
     float UpTo(float most) { return std::uniform_real_distribution(0.f, most)(mRandom); }
-    Vec2 AnyPoint();
+    Flint::Vec2 AnyPoint();
 
     Driver& mDriver;
     std::mt19937 mRandom;

@@ -8,6 +8,8 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

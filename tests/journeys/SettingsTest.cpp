@@ -12,6 +12,8 @@
 #include "ui/VorSettingUI.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

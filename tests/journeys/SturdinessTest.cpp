@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 

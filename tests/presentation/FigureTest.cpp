@@ -16,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+using namespace Flint;
+
 namespace Vorlane {
 namespace {
 
@@ -76,8 +78,8 @@ TEST_F(Scarf, HangsOverTheBodyToTheGroundAndNeverStretches) {
 
 TEST_F(Scarf, StepsInWholeStepsAndSlowMotionWeakensOnlyItsFall) {
     const auto tipAfter = [&](std::initializer_list<float> frames, float timeRate = 1) {
-        const auto scarf = Make("<object name='Neck' at='0 5 0'/><MeshRenderer/><VorMuffler BaseBone='Neck'/>")
-                               ->Get<VorMuffler>();
+        const auto scarf =
+            Make("<object name='Neck' at='0 5 0'/><MeshRenderer/><VorMuffler BaseBone='Neck'/>")->Get<VorMuffler>();
         scarf->SetTimeRate(timeRate);
         for (const float frame : frames)
             scarf->Simulate(frame);

@@ -86,11 +86,14 @@ TEST_F(DatasheetTest, NoTableIsEmpty) {
 
 TEST_F(DatasheetTest, EveryStageHasTheRowsThatItsScriptNeeds) {
     EXPECT_TRUE(Data.SpawnCountRatioData.contains(Data.BulletTimeData->spawnCount));
+    std::set<std::string> places;
     for (const auto& stage : Data.StageSetData) {
         SCOPED_TRACE(fmt::format("story {}", stage->stageId));
         EXPECT_EQ(GetStageData(Data, stage->stageId), stage);
         EXPECT_TRUE(stage->endTime >= 30 && stage->endTime <= 90);
-        EXPECT_TRUE(IsValidBackground(Data.BackgroundList, stage->asset));
+        // Each stage is a place of its own, and none is one that the ranking offers.
+        EXPECT_TRUE(places.insert(stage->asset).second);
+        EXPECT_FALSE(IsValidBackground(Data.BackgroundList, stage->asset));
         EXPECT_TRUE(Data.StageMode_StageModify.contains(stage->difficulty) &&
                     Data.StageMode_PointExchange.contains(stage->difficulty));
         ExpectPlayable(OfStage(Data.StageModeData, stage->stageId), stage->difficulty);
@@ -284,6 +287,14 @@ TEST(DatasheetFiles, AFaultNamesItsFileAndLine) {
         EXPECT_THAT(Server::Datasheet::Load,
                     testing::ThrowsMessage<Flint::ContentError>(testing::HasSubstr("Zzz.xml:2")))
             << fault;
+    }
+    // JSON has no number for them, and the clients could not read the sheet.
+    for (const std::string number : {"inf", "-Infinity", "nan"}) {
+        Flint::Content::Add("datasheet/Zzz.xml", "<datasheet>\n<ChainKillData startCount='200' spriteScale='" + number +
+                                                     "'/>\n</datasheet>");
+        EXPECT_THAT(Server::Datasheet::Load,
+                    testing::ThrowsMessage<Flint::ContentError>(testing::AllOf(
+                        testing::HasSubstr("Zzz.xml:2"), testing::HasSubstr('"' + number + "\" is not a number"))));
     }
     Flint::Content::RemoveAdded();
 }

@@ -28,10 +28,10 @@ public:
     void PlayUntil(const std::function<bool()>& condition, float seconds = 1200);
 
     /// A point of the screen at which a touch hits this NPC and nobody else; none while there is no such point.
-    static std::optional<Vec2> AimAt(const VorNpcBase& npc);
-    static Vec2 PointOnPlayer();
+    static std::optional<Flint::Vec2> AimAt(const VorNpcBase& npc);
+    static Flint::Vec2 PointOnPlayer();
     /// Where a shot hits nobody.
-    static Vec2 PointOnGround();
+    static Flint::Vec2 PointOnGround();
 
     /// Makes one move of what the guide's open step asks for, in a stage or on any screen.
     void FollowGuide();
@@ -43,7 +43,7 @@ public:
 
 private:
     struct Sighting {
-        Ref<VorEnemy> enemy;
+        Flint::Ref<VorEnemy> enemy;
         float time = 0;
     };
 
@@ -51,13 +51,13 @@ private:
     /// Makes at most one move, and steps at least one frame.
     void Act();
     /// The enemies that it has had time to notice, the most urgent first.
-    std::vector<Ref<VorEnemy>> Threats();
+    std::vector<Flint::Ref<VorEnemy>> Threats();
     bool TryRings(VorTimeActionBase& action);
     bool TryDodge();
-    bool TryBulletTime(const std::vector<Ref<VorEnemy>>& threats);
-    bool TrySkillShot(const std::vector<Ref<VorEnemy>>& threats);
-    bool TryShot(const std::vector<Ref<VorEnemy>>& threats);
-    bool IsHandReady() const { return Time::Now() >= mNextMoveTime; }
+    bool TryBulletTime(const std::vector<Flint::Ref<VorEnemy>>& threats);
+    bool TrySkillShot(const std::vector<Flint::Ref<VorEnemy>>& threats);
+    bool TryShot(const std::vector<Flint::Ref<VorEnemy>>& threats);
+    bool IsHandReady() const { return Flint::Time::Now() >= mNextMoveTime; }
     void RestHand();
     float ReactionTime() const;
 

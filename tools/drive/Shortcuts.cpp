@@ -7,6 +7,8 @@
 #include "stage/VorStageStarter.h"
 #include "ui/VorMainUI.h"
 
+using namespace Flint;
+
 namespace Vorlane::Shortcuts {
 
 void SkipToLobby(Driver& driver) {

@@ -6,6 +6,9 @@
 #include "ui/framework/VorClickable.h"
 #include "ui/framework/VorUIBase.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "app/Vor.h"
 #include "app/VorContext.h"
 
+using namespace Flint;
+
 namespace Vorlane::VorThumbnailHelper {
 
 void Load(const std::string& address, const Ref<TextureWidget>& destination, const Ref<SceneObject>& placeholder) {

@@ -8,6 +8,9 @@
 #include "presentation/VorAssets.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void VorUIBase::Close(bool immediate) {

@@ -12,6 +12,8 @@
 #include "ui/framework/LocalizeId.h"
 #include "ui/play/VorHudUI.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 VorUIManager::Fading::Fading(Ref<Widget> texture) : mTexture(std::move(texture)) {

@@ -10,6 +10,9 @@
 #include "foundation/KExtenstion.h"
 #include "ui/framework/VorUIBase.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane::VorUIUtil {
 
 bool IsDiffrentFromSafeArea() {

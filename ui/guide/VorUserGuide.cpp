@@ -20,6 +20,9 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
@@ -58,8 +61,6 @@ void VorUserGuide::PauseAndGuide(const Step& step) {
     mGuideClosed = false;
     HoldCuesBack();
     mResumeCondition = step.Until;
-    mHighlightNeedClosing = false;
-    RemoveHand();
 
     LoadGuideMessage(step.MessageId);
     ShowHighlightAndMessage(step);

@@ -20,9 +20,9 @@ class VorRushModeUI;
 /// the stage, darkens all but one thing, says a few words and waits until the player has done what it asks. The screens
 /// and the stage tell it what happens through the hooks below; the local flags remember which lessons were given.
 /// One lives in Vor::UserGuide for the whole run.
-class VorUserGuide : public RefTarget {
+class VorUserGuide : public Flint::RefTarget {
 public:
-    using ObjectRef = Ref<SceneObject>;
+    using ObjectRef = Flint::Ref<Flint::SceneObject>;
 
     static constexpr int TutorialCompleteStageId = 1;
     static constexpr int RushEnabledStageId = 4;
@@ -32,7 +32,7 @@ public:
     static constexpr float HighlightRadius = 150.f / 720;
     /// A touch that was meant for the fight must not wipe a text away unread.
     static constexpr float SwallowSeconds = 0.5f;
-    static inline const Vec2 ScreenCenter{0.5f};
+    static inline const Flint::Vec2 ScreenCenter{0.5f};
 
     /// What ends the open step.
     enum class ResumeCondition {
@@ -58,7 +58,7 @@ public:
 
     /// Points are in the viewport.
     struct Step {
-        Vec2 Anchor;
+        Flint::Vec2 Anchor;
         /// The point of the text that lies on the message's position.
         Flint::Pivot MessagePivot = Flint::Pivot::Center;
         /// Names the texts "Guide_" + id, then "_1", "_2" and so on. Empty shows no message.
@@ -66,8 +66,8 @@ public:
         /// Before the highlight closes in.
         float Delay = 0;
         /// Beside the highlight unless given.
-        std::optional<Vec2> MessagePos;
-        Vec2 Scale{2};
+        std::optional<Flint::Vec2> MessagePos;
+        Flint::Vec2 Scale{2};
         ResumeCondition Until = ResumeCondition::Touch;
     };
 
@@ -87,24 +87,25 @@ public:
     bool GuideClosed() const { return mGuideClosed; }
     ResumeCondition Condition() const { return mResumeCondition; }
     const std::string& MessageId() const { return mMessageId; }
-    const Ref<VorEnemy>& KillGuideEnemy() const { return mKillGuideEnemy; }
+    const Flint::Ref<VorEnemy>& KillGuideEnemy() const { return mKillGuideEnemy; }
     /// Whether a touch anywhere moves the lesson on.
     bool AwaitsTouch() const;
-    bool IsGuideShootable(const Ref<VorNpcBase>& npc) const;
+    bool IsGuideShootable(const Flint::Ref<VorNpcBase>& npc) const;
     bool IsHostageTouch() const { return mResumeCondition == ResumeCondition::HostageTouch; }
 
     void SetGuideMessageVisible(bool show);
     /// Replaces the hand that is showing. The zero point means the screen's centre.
-    ObjectRef ShowHandGuide(Vec2 viewportPos, std::string_view handType);
+    ObjectRef ShowHandGuide(Flint::Vec2 viewportPos, std::string_view handType);
     /// An area without an action lets touches through to the screen.
-    void SetHighlightModalAction(const Action& border, Action center);
-    void SetHighlightModalAction(const Action& action) { SetHighlightModalAction(action, action); }
+    void SetHighlightModalAction(const Flint::Action& border, Flint::Action center);
+    void SetHighlightModalAction(const Flint::Action& action) { SetHighlightModalAction(action, action); }
     void ClearGuideMessage(bool highlightOnly);
     void LoadGuideMessage(const std::string& messageId);
     void ShowNextMessage();
-    void SetUIViewportPos(SceneObject& object, Vec2 viewportPos) const;
+    void SetUIViewportPos(Flint::SceneObject& object, Flint::Vec2 viewportPos) const;
     /// The viewport point of a position on the 1280 x 720 design, measured from its centre.
-    static Vec2 ViewportPos(float x, float y, Pivot widthPivot = Pivot::Center, Pivot heightPivot = Pivot::Center);
+    static Flint::Vec2 ViewportPos(float x, float y, Pivot widthPivot = Pivot::Center,
+                                   Pivot heightPivot = Pivot::Center);
     static void Blink(const ObjectRef& object, float duration, int count);
 
     // Lessons on the screens
@@ -115,15 +116,15 @@ public:
     void CheckRushModeButton();
     void OnMainUI_OnStoryModeButton();
     void OnMainUI_OnRushModeButton() { ResumeOn(ResumeCondition::RushModeButton); }
-    void OnStageModeUI(SceneObject& screen);
+    void OnStageModeUI(Flint::SceneObject& screen);
     void OnStageModeUI_SelectStage();
-    void OnRankingModeUI(SceneObject& screen);
+    void OnRankingModeUI(Flint::SceneObject& screen);
     /// True when its lesson has begun.
     bool OnRushModeUI(VorRushModeUI& screen);
     void OnRushModeUI_SelectStage() { ResumeOn(ResumeCondition::SelectRush); }
-    void OnStageResultUI(SceneObject& screen, int packedStageId, bool firstClear, bool success);
+    void OnStageResultUI(Flint::SceneObject& screen, int packedStageId, bool firstClear, bool success);
     /// True when the guide has taken the button over.
-    bool OnStageResultNextButton(SceneObject& screen, int packedStageId);
+    bool OnStageResultNextButton(Flint::SceneObject& screen, int packedStageId);
     /// True when the guide asked for it, and so goes on in the upgrade screen.
     bool OnUpgradeButtonOnStageResult() { return ResumeOn(ResumeCondition::UpgradeUI); }
     void GuideUpgrade();
@@ -135,18 +136,18 @@ public:
     void OnKillEnemy(VorEnemy& enemy, bool afterDeathAnim);
     void OnSkillShotOrBulletTime();
     void OnDodge() { ResumeOn(ResumeCondition::Dodge); }
-    void OnBossAttack(VorBossEnemy& boss, Vec3 targetPos);
+    void OnBossAttack(VorBossEnemy& boss, Flint::Vec3 targetPos);
     void GuideSkillShotOnAPC();
     void OnEnterHostageAction(VorEnemy& enemy);
     bool GuideHostageEnemy(VorEnemy& enemy);
     bool GuideBossTap();
-    bool GuideBossSlide(Vec2 viewportPos);
+    bool GuideBossSlide(Flint::Vec2 viewportPos);
 
     // Badges
 
-    static void OnLogin(SceneObject& hub);
-    static void OnMainUI(SceneObject& hub);
-    static void CheckAdvertisementAvailable(SceneObject& hub);
+    static void OnLogin(Flint::SceneObject& hub);
+    static void OnMainUI(Flint::SceneObject& hub);
+    static void CheckAdvertisementAvailable(Flint::SceneObject& hub);
     static void OnShopUI();
     static bool HaveAchievementReward();
     static bool HaveUpgradableItem();
@@ -172,16 +173,16 @@ private:
     static bool FirstTime(LocalBitFlags flag);
     bool ResumeOn(ResumeCondition condition);
     void ShowHighlightAndMessage(const Step& step);
-    Routine CloseIn(float delay, Vec2 scale);
+    Flint::Routine CloseIn(float delay, Flint::Vec2 scale);
     void BindHole();
     void FitMessageBox();
     /// The touch after the last text will swap the highlight for this hand.
-    void ShowHandAfterTexts(std::string handType, Vec2 viewportPos = {});
+    void ShowHandAfterTexts(std::string handType, Flint::Vec2 viewportPos = {});
     void RemoveHand();
     /// What asks the player for a touch (the text, the mark that a tap goes on, the hand) keeps out of sight while a
     /// touch would still be swallowed, so that no touch made on its word is lost.
     void HoldCuesBack();
-    Routine RevealCues();
+    Flint::Routine RevealCues();
     bool CuesDue() const;
     void ShowCues(bool shown);
 
@@ -191,8 +192,8 @@ private:
     void Explain(const Step& step);
     void GuideModeButton(float y, ResumeCondition until);
     void GuideDifficulty(const ObjectRef& screen);
-    void GuideRushHeroes(const Ref<VorRushModeUI>& screen);
-    void GuideRushStage(const Ref<VorRushModeUI>& screen);
+    void GuideRushHeroes(const Flint::Ref<VorRushModeUI>& screen);
+    void GuideRushStage(const Flint::Ref<VorRushModeUI>& screen);
     static void AnnounceRanking();
 
     void GuideNewEnemy(VorEnemy& enemy);
@@ -203,29 +204,29 @@ private:
     void GuideBulletTime(std::string messageId);
     void GuidePoints();
     void GuideExemption();
-    void GuideDodge(LocalBitFlags flag, const std::string& messageId, Vec3 targetPos);
+    void GuideDodge(LocalBitFlags flag, const std::string& messageId, Flint::Vec3 targetPos);
 
     ObjectRef mGuidePanel;
     ObjectRef mHighlight;
     ObjectRef mMessageBox;
-    RoutineHandle mClosingIn;
+    Flint::RoutineHandle mClosingIn;
     bool mIsClosingIn = false;
     bool mIsModal = false;
-    Action mHoleAction;
-    RoutineHandle mRevealing;
+    Flint::Action mHoleAction;
+    Flint::RoutineHandle mRevealing;
     bool mCuesShown = true;
 
     bool mGuideClosed = true;
-    Clock::TimePoint mPauseTime;
+    Flint::Clock::TimePoint mPauseTime;
     std::string mMessageId;
     /// The pages still to come.
     std::deque<std::string> mGuideMessages;
     ResumeCondition mResumeCondition = ResumeCondition::Invalid;
-    Action mNextStep;
-    Ref<VorEnemy> mKillGuideEnemy;
+    Flint::Action mNextStep;
+    Flint::Ref<VorEnemy> mKillGuideEnemy;
     bool mHighlightNeedClosing = false;
     std::string mShowHandGuide;
-    Vec2 mShowHandViewport;
+    Flint::Vec2 mShowHandViewport;
     ObjectRef mHandGuideObj;
 
     TutorialEvent mSkillShotEvent;

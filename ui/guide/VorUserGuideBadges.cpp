@@ -8,6 +8,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRushModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "presentation/VorAssets.h"
 #include "ui/framework/VorUIBase.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -4,6 +4,9 @@
 #include "foundation/KExtenstion.h"
 #include "presentation/VorAssets.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "ui/guide/VorUserGuide.h"
 #include "ui/play/VorRankingModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 void StagePickerUI::Init() {

@@ -14,6 +14,9 @@
 #include "ui/framework/VorUIBase.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane::VorBulletTimeUI {
 
 Gauge::Gauge(const Ref<SceneObject>& root)

@@ -20,7 +20,7 @@ namespace VorBulletTimeUI {
 /// A ring that fills while a finger rests on the player, and burns down like a fuse while bullet time runs.
 class Gauge {
 public:
-    explicit Gauge(const Ref<SceneObject>& root);
+    explicit Gauge(const Flint::Ref<Flint::SceneObject>& root);
 
     void SetHide() { Enter(State::Hide); }
     void SetCharging(float ratio);
@@ -33,20 +33,20 @@ private:
     void SetFill(float ratio) const;
 
     State mState = State::Invalid;
-    Ref<SceneObject> mParent;
-    Ref<Sprite> mCircle;
-    Ref<Sprite> mOutCircle;
-    Ref<SceneObject> mFlame;
-    Ref<Label> mTime;
-    Ref<VorTickScaler> mTimeTickScaler;
-    Ref<SceneObject> mIcon;
+    Flint::Ref<Flint::SceneObject> mParent;
+    Flint::Ref<Flint::Sprite> mCircle;
+    Flint::Ref<Flint::Sprite> mOutCircle;
+    Flint::Ref<Flint::SceneObject> mFlame;
+    Flint::Ref<Flint::Label> mTime;
+    Flint::Ref<VorTickScaler> mTimeTickScaler;
+    Flint::Ref<Flint::SceneObject> mIcon;
     int mConsumeTimeInt = 0;
 };
 
 /// The cut-in: the hero's portrait and a title slide across the screen, and in a duel the rival's against them.
 class Notice {
 public:
-    Notice(const Ref<SceneObject>& panel, bool bossMode);
+    Notice(const Flint::Ref<Flint::SceneObject>& panel, bool bossMode);
 
     void SetPlayerCharacter(const VorPlayer& player) const;
     void Open() const;
@@ -54,16 +54,16 @@ public:
     void Animate(float t) const;
     void Close() const;
 
-    static void SetTransparentRenderQueue(SceneObject& object, int queue);
+    static void SetTransparentRenderQueue(Flint::SceneObject& object, int queue);
 
 private:
-    static void LightEyes(SceneObject& eyes);
+    static void LightEyes(Flint::SceneObject& eyes);
 
-    Ref<Panel> mParent;
+    Flint::Ref<Flint::Panel> mParent;
     bool mBossMode;
-    Ref<SceneObject> mCharacter;
-    Ref<SceneObject> mCharacterBoss;
-    Ref<SceneObject> mImageText;
+    Flint::Ref<Flint::SceneObject> mCharacter;
+    Flint::Ref<Flint::SceneObject> mCharacterBoss;
+    Flint::Ref<Flint::SceneObject> mImageText;
 };
 
 } // namespace VorBulletTimeUI

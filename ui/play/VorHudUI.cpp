@@ -17,6 +17,9 @@
 #include "ui/framework/VorUIManager.h"
 #include "ui/framework/VorUIUtil.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

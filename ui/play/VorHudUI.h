@@ -24,32 +24,32 @@ public:
 
         /// An empty camera is the stage's. A dynamic one moves, so the widget is placed anew even when the point
         /// stands.
-        AttachedUI(VorHudUI& hud, SceneObject& widget, SceneObject& worldParent, Vec3 offset,
-                   const Ref<Camera>& worldCam, bool dynamicCamera);
+        AttachedUI(VorHudUI& hud, Flint::SceneObject& widget, Flint::SceneObject& worldParent, Flint::Vec3 offset,
+                   const Flint::Ref<Flint::Camera>& worldCam, bool dynamicCamera);
 
         void UpdatePos();
-        void SetOffset(Vec3 offset, const Ref<Camera>& worldCam, bool dynamicCamera);
+        void SetOffset(Flint::Vec3 offset, const Flint::Ref<Flint::Camera>& worldCam, bool dynamicCamera);
         /// Places it by hand, from the next update until the next SetOffset.
         void SetViewportPos(float x, float y);
         /// Equal corners confine nothing.
         void Confine(float x1, float y1, float x2, float y2);
-        Vec2 LastViewportPos() const { return mLastViewportPos; }
+        Flint::Vec2 LastViewportPos() const { return mLastViewportPos; }
 
     private:
         /// False when nothing has moved.
         bool FollowPoint();
 
-        Ref<VorHudUI> mHud;
-        Ref<SceneObject> mTm;
-        Ref<SceneObject> mParent;
-        Vec3 mOffset;
-        std::optional<Vec3> mLastPos;
-        Vec2 mLastViewportPos;
-        Ref<Camera> mWorldCam;
+        Flint::Ref<VorHudUI> mHud;
+        Flint::Ref<Flint::SceneObject> mTm;
+        Flint::Ref<Flint::SceneObject> mParent;
+        Flint::Vec3 mOffset;
+        std::optional<Flint::Vec3> mLastPos;
+        Flint::Vec2 mLastViewportPos;
+        Flint::Ref<Flint::Camera> mWorldCam;
         bool mDynamicCamera = false;
         bool mOverridePos = false;
-        Vec2 mConfineMin;
-        Vec2 mConfineMax;
+        Flint::Vec2 mConfineMin;
+        Flint::Vec2 mConfineMax;
     };
 
     /// The alpha that the red flash loses each second.
@@ -70,23 +70,24 @@ public:
     /// The opening line, if any, and then "Ready" and "Fight!" towards the end of `delaySec`.
     void StartCounter(std::string dialogMsg, float delaySec);
     void ShowMissionComplete(std::string message);
-    Ref<SceneObject> ShowSplitterBar(bool show);
+    Flint::Ref<Flint::SceneObject> ShowSplitterBar(bool show);
     /// From now until the stage is cleared these pulse in one rhythm, except while they are held.
-    void AddTweener(const std::vector<Ref<Tween>>& tweens);
+    void AddTweener(const std::vector<Flint::Ref<Flint::Tween>>& tweens);
 
-    Ref<TouchArea> GetPauseButton() const;
+    Flint::Ref<Flint::TouchArea> GetPauseButton() const;
     /// The parent of attached widgets and hit effects.
-    const Ref<SceneObject>& Container() const { return mContainer; }
+    const Flint::Ref<Flint::SceneObject>& Container() const { return mContainer; }
 
     // Viewport points run from (0, 0) to (1, 1) across the whole screen. An empty camera is the stage's.
 
-    void SetUIViewportPos(SceneObject& widget, Vec2 viewportPos) const;
-    Vec2 WorldToViewport(Vec3 worldPos, float yOffset, const Ref<Camera>& worldCam = nullptr) const;
-    Vec2 WorldToScreen(Vec3 worldPos, const Ref<Camera>& worldCam = nullptr) const;
-    Vec2 ScreenToViewport(Vec2 screenPos) const;
-    Ray ViewportToWorldRay(Vec2 viewportPos) const;
-    AttachedUI AddAttachedUI(SceneObject& uiWidget, SceneObject& worldParent, Vec3 worldOffset,
-                             const Ref<Camera>& worldCam, bool dynamicCamera);
+    void SetUIViewportPos(Flint::SceneObject& widget, Flint::Vec2 viewportPos) const;
+    Flint::Vec2 WorldToViewport(Flint::Vec3 worldPos, float yOffset,
+                                const Flint::Ref<Flint::Camera>& worldCam = nullptr) const;
+    Flint::Vec2 WorldToScreen(Flint::Vec3 worldPos, const Flint::Ref<Flint::Camera>& worldCam = nullptr) const;
+    Flint::Vec2 ScreenToViewport(Flint::Vec2 screenPos) const;
+    Flint::Ray ViewportToWorldRay(Flint::Vec2 viewportPos) const;
+    AttachedUI AddAttachedUI(Flint::SceneObject& uiWidget, Flint::SceneObject& worldParent, Flint::Vec3 worldOffset,
+                             const Flint::Ref<Flint::Camera>& worldCam, bool dynamicCamera);
 
 private:
     static constexpr float mTweenDuration = 1;
@@ -95,22 +96,22 @@ private:
     void OnPauseButton();
     void FadeBlood();
     void DriveTweens();
-    Routine RunCounter(std::string dialogMsg, float delaySec);
+    Flint::Routine RunCounter(std::string dialogMsg, float delaySec);
     void ShowCounterSign(std::string sprite, std::string_view sound) const;
     /// Slides a banner in from the left, holds it, and slides it out again.
-    void SlideBanner(const Ref<SceneObject>& banner, float hiddenX, float shownX, float delay);
+    void SlideBanner(const Flint::Ref<Flint::SceneObject>& banner, float hiddenX, float shownX, float delay);
 
-    Ref<VorStage> mStage;
-    Ref<SceneObject> mContainer;
-    Ref<Camera> mWorldViewCamera;
-    Ref<Camera> mUICamera;
-    Ref<Widget> mBloodEffect;
+    Flint::Ref<VorStage> mStage;
+    Flint::Ref<Flint::SceneObject> mContainer;
+    Flint::Ref<Flint::Camera> mWorldViewCamera;
+    Flint::Ref<Flint::Camera> mUICamera;
+    Flint::Ref<Flint::Widget> mBloodEffect;
     float mBloodAlpha = 0;
-    Ref<SceneObject> mTurnObj;
-    Ref<SceneObject> mCounterObj;
-    Ref<SceneObject> mDialog;
-    Ref<SceneObject> mMissionCompleteObj;
-    std::vector<Ref<Tween>> mTweeners;
+    Flint::Ref<Flint::SceneObject> mTurnObj;
+    Flint::Ref<Flint::SceneObject> mCounterObj;
+    Flint::Ref<Flint::SceneObject> mDialog;
+    Flint::Ref<Flint::SceneObject> mMissionCompleteObj;
+    std::vector<Flint::Ref<Flint::Tween>> mTweeners;
     float mTweenTime = 0;
 };
 

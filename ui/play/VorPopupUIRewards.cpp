@@ -16,6 +16,9 @@
 #include "ui/framework/VorUIUtil.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "ui/VorMainUI.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

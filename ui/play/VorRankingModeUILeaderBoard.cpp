@@ -15,6 +15,9 @@
 #include "ui/framework/VorThumbnailHelper.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
@@ -65,13 +68,6 @@ void VorRankingModeUI::SetLeaderBoardData(const S_LeaderBoard& reply) {
 void VorRankingModeUI::ResetUpdateTime() {
     for (auto& [difficulty, cache] : mLeaderBoardCache)
         cache.LastUpdateTime = 0;
-}
-
-void VorRankingModeUI::ForgetLeaderBoards() {
-    mLeaderBoardCache.clear();
-    mThumbnails.clear();
-    UpdateMyRank({}, 0);
-    SetLeaderBoardData({});
 }
 
 void VorRankingModeUI::RefreshLeaderBoard() {

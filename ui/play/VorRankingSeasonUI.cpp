@@ -9,6 +9,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/play/VorRankingModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -17,6 +17,9 @@
 #include "ui/play/HeroRoster.h"
 #include "ui/play/VorPopupUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -23,6 +23,9 @@
 #include "ui/play/VorPopupUI.h"
 #include "ui/play/VorRankingModeUI.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "ui/framework/VorTickScaler.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

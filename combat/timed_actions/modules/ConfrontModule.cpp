@@ -6,6 +6,8 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using ConfrontModule = VorGunfuAction::ConfrontModule;

@@ -12,7 +12,7 @@ public:
 
 private:
     void Start() override;
-    void OnTouchDown(Vec2 screenPos) override;
+    void OnTouchDown(Flint::Vec2 screenPos) override;
     void Clear() override;
     void SetCameraSpeed(float rate) override;
     void PlayOutcome(bool succeeded) override;

@@ -19,7 +19,7 @@ public:
 private:
     void Start() override;
     void Update(float deltaTime) override;
-    void OnTouchDown(Vec2 screenPos) override;
+    void OnTouchDown(Flint::Vec2 screenPos) override;
     void OnTouchHold(VorStageInput::TouchInfo& touch) override;
     void Clear() override;
 
@@ -27,17 +27,17 @@ private:
     bool AwaitsSwipe() const { return mAimPanel.AimCount() == 1; }
     void OnEvadeTime(bool succeeded);
     void Sidestep(bool first);
-    void PlayerDodgeEvade(Vec3 destination);
+    void PlayerDodgeEvade(Flint::Vec3 destination);
     void OnSidestepped() const;
     void BendBack();
     void FlyBullet(float duration) const;
     void ResetPlayerPosition() const;
 
     void OfferLesson();
-    void WaitForPupil(Vec2 ringPos);
+    void WaitForPupil(Flint::Vec2 ringPos);
 
     VorGunfuAction& mDuel;
-    Ref<VorBossAgentEnemy> mBossEnemy;
+    Flint::Ref<VorBossAgentEnemy> mBossEnemy;
     float mDuration;
     float mDragThredholdSq;
     int mAttackIndex = 0;

@@ -5,6 +5,8 @@
 #include "stage/camera/VorStageCamera.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using FinalBlowModule = VorGunfuAction::FinalBlowModule;

@@ -11,7 +11,7 @@ public:
 
 private:
     void Start() override;
-    void OnTouchDown(Vec2 screenPos) override;
+    void OnTouchDown(Flint::Vec2 screenPos) override;
     void SetCameraSpeed(float rate) override;
     void PlayOutcome(bool succeeded) override;
 };

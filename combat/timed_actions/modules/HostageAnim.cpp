@@ -3,6 +3,8 @@
 #include "foundation/KMath.h"
 #include "foundation/KRandom.h"
 
+using namespace KestLib;
+
 namespace Vorlane {
 
 using HostageAnim = VorHostageAction::HostageAnim;

@@ -13,6 +13,9 @@
 #include "stage/player/VorPlayer.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 using HostageModule = VorHostageAction::HostageModule;

@@ -19,24 +19,24 @@ public:
     HostageModule(VorTimeActionBase& parent, VorEnemy& enemy, int atk, int enemyHp, float duration,
                   ResultHandler onFinished);
 
-    const Ref<VorEnemy>& Enemy() const { return mEnemy; }
+    const Flint::Ref<VorEnemy>& Enemy() const { return mEnemy; }
 
 private:
     void Start() override;
     void Update(float deltaTime) override;
-    void OnTouchDown(Vec2 screenPos) override;
+    void OnTouchDown(Flint::Vec2 screenPos) override;
     void Clear() override;
 
     void InitHpGuage();
     void ReleaseHpGuage();
     void StartPeeking();
-    void HitHead(Vec2 screenPos);
-    void MissHead(Vec2 screenPos);
+    void HitHead(Flint::Vec2 screenPos);
+    void MissHead(Flint::Vec2 screenPos);
     void SetPlayerSpeed(float rate) const;
     void Rescue();
 
-    Ref<VorEnemy> mEnemy;
-    Ref<VorHpGauge> mHpGuage;
+    Flint::Ref<VorEnemy> mEnemy;
+    Flint::Ref<VorHpGauge> mHpGuage;
     VorShootAimPanel::Target mHeadRing;
     int mEnemyHp;
     int mAtk;

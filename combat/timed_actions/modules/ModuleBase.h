@@ -10,7 +10,7 @@ class VorEnemy;
 
 /// One step of a timed action, which keeps it while it runs. It has a clock of its own, which it can hurry or stop
 /// together with the picture. In the split screen the player is on the left and his enemy on the right.
-class VorTimeActionBase::ModuleBase : public RefTarget {
+class VorTimeActionBase::ModuleBase : public Flint::RefTarget {
 public:
     using ResultHandler = std::function<void(bool succeeded)>;
 
@@ -19,7 +19,7 @@ public:
 
     void StartBase();
     void UpdateBase(float deltaTime);
-    void OnTouchDownBase(Vec2 screenPos);
+    void OnTouchDownBase(Flint::Vec2 screenPos);
     void OnTouchHoldBase(VorStageInput::TouchInfo& touch);
     /// Gives back what it has borrowed. It comes again when the action ends before the next module.
     virtual void Clear() {}
@@ -43,7 +43,7 @@ protected:
 
     virtual void Start() = 0;
     virtual void Update(float deltaTime) = 0;
-    virtual void OnTouchDown(Vec2 screenPos) = 0;
+    virtual void OnTouchDown(Flint::Vec2 screenPos) = 0;
     virtual void OnTouchHold(VorStageInput::TouchInfo&) {}
 
     void Finish(bool succeeded);
@@ -63,11 +63,11 @@ protected:
     /// He freezes, as if struck.
     void PlayerHit() const;
 
-    Vec2 ToViewport(Vec2 screenPos) const;
+    Flint::Vec2 ToViewport(Flint::Vec2 screenPos) const;
 
     VorTimeActionBase& mParent;
     VorStage& mStage;
-    Ref<VorPlayer> mPlayer;
+    Flint::Ref<VorPlayer> mPlayer;
     VorShootAimPanel& mAimPanel;
     float mElapsed = 0;
     float mTimeRate = 1;

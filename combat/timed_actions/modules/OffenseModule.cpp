@@ -6,6 +6,9 @@
 #include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 
 using OffenseModule = VorGunfuAction::OffenseModule;

@@ -13,10 +13,10 @@ public:
 private:
     void Start() override;
     void Update(float deltaTime) override;
-    void OnTouchDown(Vec2 screenPos) override;
-    void Strike(Vec2 screenPos);
+    void OnTouchDown(Flint::Vec2 screenPos) override;
+    void Strike(Flint::Vec2 screenPos);
 
-    Ref<VorBossAgentEnemy> mBossEnemy;
+    Flint::Ref<VorBossAgentEnemy> mBossEnemy;
     float mDuration;
     int mAttackCount;
     int mAttackIndex = 0;

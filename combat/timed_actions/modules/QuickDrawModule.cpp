@@ -4,6 +4,8 @@
 #include "combat/bullet_time/VorBulletTimeCamera.h"
 #include "stage/player/VorPlayer.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using QuickDrawModule = VorGunfuAction::QuickDrawModule;

@@ -20,10 +20,10 @@ protected:
 
     void StartDraw() { SetCameraSpeed(ShotTime / mDuration); }
     /// Null as well once the step has had its touch.
-    VorShootAimPanel::Target TouchedRing(Vec2 screenPos) const;
+    VorShootAimPanel::Target TouchedRing(Flint::Vec2 screenPos) const;
     void Judge(const VorShootAimPanel::Target& ring, bool succeeded);
 
-    Ref<VorBossAgentEnemy> mBossEnemy;
+    Flint::Ref<VorBossAgentEnemy> mBossEnemy;
     float mDuration;
 
 private:

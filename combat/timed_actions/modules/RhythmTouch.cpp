@@ -4,6 +4,8 @@
 
 #include <numeric>
 
+using namespace KestLib;
+
 namespace Vorlane {
 
 std::vector<float> VorGunfuAction::RhythmTouch::MakeRhythm(int count, float totalTime) {
