@@ -8,6 +8,7 @@
 #include "ui/framework/VorUIUtil.h"
 
 using namespace Flint;
+using namespace KestLib;
 
 namespace Vorlane {
 namespace {

@@ -7,6 +7,8 @@
 
 #include "app/VorContext.h"
 
+using namespace Flint;
+
 namespace Vorlane {
 
 void VorUserGuide::HoldCuesBack() {
