@@ -12,6 +12,9 @@
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 
