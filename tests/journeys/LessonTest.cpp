@@ -8,6 +8,9 @@
 #include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
 

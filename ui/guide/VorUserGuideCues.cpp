@@ -10,6 +10,8 @@ using namespace Flint;
 
 using namespace Flint;
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using namespace Flint;
