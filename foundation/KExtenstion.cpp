@@ -1,8 +1,10 @@
 #include "foundation/KExtenstion.h"
 
 #include "engine/core/Text.h"
+#include "engine/host/SystemInfo.h"
 
 #include <charconv>
+#include <climits>
 #include <sstream>
 
 namespace KestLib::KExtenstion {
@@ -13,6 +15,13 @@ bool IsSpace(char32_t character) {
     constexpr std::u32string_view Spaces = U" \t\n\v\f\r\x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
     const bool typographic = character >= U'\u2000' && character <= U'\u200A';
     return typographic || Spaces.find(character) != Spaces.npos;
+}
+
+/// 0 when the group and those after it are not split off.
+int GroupSize(const std::string& grouping, size_t group) {
+    if (grouping.empty()) return 0;
+    const char size = grouping[std::min(group, grouping.size() - 1)];
+    return size == CHAR_MAX ? 0 : size;
 }
 
 } // namespace
@@ -36,12 +45,25 @@ int ToIntSafe(std::string_view text, int defaultValue) {
 }
 
 std::string ToCommaString(int value) {
-    constexpr int GroupDigits = 3;
-    std::string text = std::to_string(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (auto place = std::ssize(text) - GroupDigits; place > firstDigit; place -= GroupDigits)
-        text.insert(place, ",");
-    return text;
+    return ToCommaString(value, Flint::SystemInfo::UserNumberFormat());
+}
+
+std::string ToCommaString(int value, const Flint::SystemInfo::NumberFormat& format) {
+    const std::string digits = std::to_string(value);
+    const size_t firstDigit = value < 0 ? 1 : 0;
+    std::string text;
+    size_t group = 0, inGroup = 0;
+    for (size_t i = digits.size(); i > firstDigit; --i) {
+        const int size = GroupSize(format.grouping, group);
+        if (size > 0 && inGroup == size_t(size)) {
+            text.insert(0, format.groupSeparator);
+            ++group;
+            inGroup = 0;
+        }
+        text.insert(text.begin(), digits[i - 1]);
+        ++inGroup;
+    }
+    return digits.substr(0, firstDigit) + text;
 }
 
 void CopyTo(std::istream& source, std::ostream& destination) {

@@ -5,6 +5,10 @@
 
 #include <iosfwd>
 
+namespace Flint::SystemInfo {
+struct NumberFormat;
+}
+
 /// Small helpers on texts, numbers, streams and bits. The searches are in KSearch.h, and the helpers that need a
 /// scene are under foundation/engine/.
 namespace KestLib::KExtenstion {
@@ -23,8 +27,10 @@ std::string SubstringSafe(std::string_view text, int startIndex, int length);
 
 /// Reads a decimal integer that may have a sign and white space around it.
 int ToIntSafe(std::string_view text, int defaultValue = 0);
-/// "1,234,567", as all the game's languages write it.
+/// The number with the digit groups of the player's locale and no decimals: "1,234,567" in English and in the C
+/// locale, "1.234.567" in German.
 std::string ToCommaString(int value);
+std::string ToCommaString(int value, const Flint::SystemInfo::NumberFormat& format);
 
 /// Both throw std::ios_base::failure when a stream fails.
 void CopyTo(std::istream& source, std::ostream& destination);

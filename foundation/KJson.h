@@ -12,6 +12,11 @@ namespace KestLib {
 /// that order, and enumerations are written as numbers. Reading ignores unknown members and leaves missing ones at
 /// their defaults; a null text, list or map reads as empty.
 ///
+/// Whatever is written reads back. A float that is not a number or is infinite is written as the text "NaN",
+/// "Infinity" or "-Infinity", and a float reads from those three texts too. In text that is not UTF-8, each byte
+/// that belongs to no character is written as U+FFFD. The reader refuses text that is not UTF-8, a NUL byte, and
+/// anything but white space after the value.
+///
 /// The two functions are only declared here. One source file includes "foundation/KJsonRecord.h" and says
 /// `KJSON_RECORD(Type)` for each record that is read or written whole.
 namespace KJson {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace KestLib {
 
@@ -70,8 +72,17 @@ private:
     std::vector<KJsonValue> mOpen;
 };
 
+/// The texts that stand for the floats that JSON has no number for.
+constexpr std::string_view NotANumber = "NaN", Infinity = "Infinity", NegativeInfinity = "-Infinity";
+
 struct ToLibrary {
     Json operator()(const auto& scalar) const { return scalar; }
+
+    Json operator()(double number) const {
+        if (std::isnan(number)) return NotANumber;
+        if (std::isinf(number)) return number > 0 ? Infinity : NegativeInfinity;
+        return number;
+    }
 
     Json operator()(const KJsonValue::Array& array) const {
         Json json = Json::array();
@@ -104,6 +115,9 @@ T Narrow(int64_t value) {
 } // namespace
 
 KJsonValue KJsonValue::Parse(std::string_view text) {
+    // The parser would take a NUL for the end of the text and overlook whatever follows it.
+    if (const size_t nul = text.find('\0'); nul != text.npos)
+        throw KFormatError(fmt::format("Malformed JSON at byte {}", nul));
     Builder builder;
     Json::sax_parse(text, &builder);
     return std::move(builder.Document);
@@ -145,6 +159,11 @@ uint64_t KJsonValue::AsUInt64() const {
 
 float KJsonValue::AsFloat() const {
     if (If<int64_t>()) return static_cast<float>(AsInt64());
+    if (const std::string* text = If<std::string>()) {
+        if (*text == NotANumber) return std::numeric_limits<float>::quiet_NaN();
+        if (*text == Infinity) return std::numeric_limits<float>::infinity();
+        if (*text == NegativeInfinity) return -std::numeric_limits<float>::infinity();
+    }
     const double number = Expect<double>(*this, "a number");
     const auto narrowed = static_cast<float>(number);
     if (std::isinf(narrowed)) throw KFormatError("The number is out of range");

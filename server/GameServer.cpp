@@ -3,85 +3,74 @@
 #include "app/model/PacketConst.h"
 #include "engine/core/Log.h"
 #include "server/GameService.h"
+#include "server/HttpServer.h"
 
-#include <httplib.h>
-
-#include <future>
+#include <algorithm>
 
 namespace Vorlane::Server {
 
 namespace {
 
 constexpr int BadRequest = 400;
+constexpr int NotFound = 404;
 constexpr int InternalError = 500;
+constexpr size_t MaxPacketName = 32;
 
-/// Collects the body here, and not in the library, so that the limit also holds for a body sent in chunks.
-std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& reader) {
-    Require(!request.is_multipart_form_data());
-    std::string body;
-    Require(reader(
-        [&](const char* data, size_t size) { return body.append(data, size).size() <= GameService::MaxBodySize; }));
-    return body;
+/// A packet's name, from a path such as "/Login"; empty for any other path.
+std::string_view PacketOf(std::string_view path) {
+    const std::string_view name = path.substr(1);
+    const bool valid = !name.empty() && name.size() <= MaxPacketName &&
+                       std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    return valid ? name : std::string_view();
 }
 
-/// Left to itself the library would let a second server share the port.
-void ReuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+/// What the server turns down by itself is a refusal like any other.
+void MarkRefusal(HttpReply& reply) {
+    if (reply.Status < InternalError) reply.Headers.emplace_back(PacketConst::HeaderErrorNum, "0");
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
 }
 
 } // namespace
 
 class GameServer::Listener {
 public:
-    explicit Listener(const ServerOptions& options) : Options(options), mService(options.Database, options.DevCode) {
-        mHttp.set_socket_options(ReuseAddressOnly);
-        mHttp.set_tcp_nodelay(true);
-        mHttp.set_keep_alive_max_count(1); // an idle connection would hold a thread, and hold up the server's end
-        mHttp.set_payload_max_length(GameService::MaxBodySize);
-        mHttp.Post(R"(/(\w{1,32}))",
-                   httplib::Server::HandlerWithContentReader(std::bind_front(&Listener::Serve, this)));
-        mHttp.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            // What the library turned down by itself is a refusal like any other.
-            if (response.status < InternalError && !response.has_header(PacketConst::HeaderErrorNum))
-                response.set_header(PacketConst::HeaderErrorNum, std::to_string(Refusal::Invalid));
-        });
-        Bind();
-        mListening = std::async(std::launch::async, [this] { mHttp.listen_after_bind(); });
-    }
-
-    ~Listener() {
-        // A stop is lost when it comes before the thread has begun to listen.
-        while (!mHttp.is_running() &&
-               mListening.wait_for(std::chrono::milliseconds(1)) == std::future_status::timeout) {
-        }
-        mHttp.stop();
-        mListening.wait();
+    explicit Listener(const ServerOptions& options)
+        : Options(options),
+          mService(options.Database, options.DevCode),
+          mHttp(options.Host, options.Port,
+                {.RequestDeadline = options.RequestDeadline, .MaxBodySize = GameService::MaxBodySize},
+                std::bind_front(&Listener::Serve, this), MarkRefusal) {
+        Options.Port = mHttp.Port();
     }
 
     ServerOptions Options;
+    GameService mService;
 
 private:
-    void Bind() {
-        const int wanted = Options.Port;
-        if (wanted == 0) Options.Port = mHttp.bind_to_any_port(Options.Host);
-        if (wanted == 0 ? Options.Port < 0 : !mHttp.bind_to_port(Options.Host, wanted))
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}", Options.Host, wanted));
-    }
-
-    void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-        const std::string packet = request.matches[1];
+    HttpReply Serve(const HttpRequest& request) {
+        const std::string_view packet = PacketOf(request.Path);
+        HttpReply reply;
+        if (request.Method != "POST" || packet.empty()) {
+            reply.Status = NotFound;
+            MarkRefusal(reply);
+            return reply;
+        }
         try {
-            const std::string body = ReadBody(request, reader);
-            const std::string sessionId = request.get_header_value(PacketConst::HeaderSessionId);
-            response.set_content(mService.Answer(packet, sessionId, body, Now()), "application/octet-stream");
+            reply.Body = mService.Answer(packet, request.Header(SessionHeader), request.Body, Now());
+            reply.Headers.emplace_back("Content-Type", "application/octet-stream");
         } catch (const Refusal& refusal) {
-            response.status = BadRequest;
-            response.set_header(PacketConst::HeaderErrorNum, std::to_string(refusal.Number));
+            reply.Status = BadRequest;
+            reply.Headers.emplace_back(PacketConst::HeaderErrorNum, std::to_string(refusal.Number));
         } catch (const std::exception& error) {
             Flint::Log::Error("Server: {} failed: {}", packet, error.what());
-            response.status = InternalError;
+            reply.Status = InternalError;
         }
+        return reply;
     }
 
     int Now() const {
@@ -89,9 +78,8 @@ private:
             (std::chrono::floor<std::chrono::seconds>(Options.Clock()) - KestLib::KDateTime::Pivot).count());
     }
 
-    GameService mService;
-    httplib::Server mHttp;
-    std::future<void> mListening;
+    const std::string SessionHeader = Lower(PacketConst::HeaderSessionId);
+    HttpServer mHttp;
 };
 
 GameServer::GameServer(const ServerOptions& options) : mListener(std::make_unique<Listener>(options)) {}
@@ -100,6 +88,10 @@ GameServer::~GameServer() = default;
 
 int GameServer::Port() const {
     return mListener->Options.Port;
+}
+
+uint64_t GameServer::Commits() const {
+    return mListener->mService.Commits();
 }
 
 std::string GameServer::Address() const {

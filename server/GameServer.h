@@ -17,6 +17,8 @@ struct ServerOptions {
     int Port = 0;
     /// Without one there is no developer mode.
     std::optional<int> DevCode;
+    /// From a request's first byte to its last, however slowly they come.
+    std::chrono::milliseconds RequestDeadline{10'000};
     /// Called from the server's threads. The host's clock is the one that tests set.
     std::function<Flint::Clock::TimePoint()> Clock = Flint::Clock::Now;
 };
@@ -25,11 +27,14 @@ struct ServerOptions {
 /// as usable inside a test as under `vorlane-server`. docs/server.md tells the rules that it plays by.
 class GameServer {
 public:
-    /// Throws when the datasheet has a fault, the database cannot be opened or the port is taken.
+    /// Throws when the datasheet has a fault, the database cannot be opened or another server uses it, or the port is
+    /// taken.
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
 
     int Port() const;
+    /// The commits that have changed the database since the server began.
+    uint64_t Commits() const;
     /// "HOST:PORT".
     std::string Address() const;
 

@@ -30,16 +30,39 @@ Packet Decode(std::string_view body, KByteView key) {
     }
 }
 
-/// What follows every rule that did not refuse. No rule need think of achievements or of sending the account.
-template <class Reply>
-std::string Conclude(Request& request, Reply reply, KByteView key) {
+/// What follows every rule that did not refuse. No rule need think of achievements or of sending the account. The
+/// reply is encoded only once its changes are committed, outside the writer.
+void Finish(Request& request) {
     Rewards::CompleteAchievements(request);
-    request.Store.SavePlayer(request.Player);
-    if constexpr (requires { reply.Account; }) reply.Account = request.Account();
-    return std::string(AsText(KCipher::EncodeObject(reply, key, PacketConst::Compress, PacketConst::CipherMethod)));
+    request.Store.SavePlayer(request.Player, request.StoredJson);
 }
 
-using Handler = std::function<std::string(Request&, std::string_view body, KByteView key)>;
+template <class Reply>
+GroupCommit::Outcome Conclude(Request& request, Reply reply, KByteView key) {
+    Finish(request);
+    if constexpr (requires { reply.Account; }) reply.Account = request.Account();
+    return [reply = std::move(reply), key = KBytes(key.begin(), key.end())] {
+        return std::string(AsText(KCipher::EncodeObject(reply, key, PacketConst::Compress, PacketConst::CipherMethod)));
+    };
+}
+
+/// A login's reply with the datasheet spliced in, already compressed, between the fields around it.
+std::string EncodeWithDatasheet(S_Login reply, const KCompressor::Piece& datasheet, KByteView key) {
+    constexpr std::string_view Gap = R"("Account":null,"Datasheet":null)";
+    const std::optional<VorAccount> account = std::exchange(reply.Account, std::nullopt);
+    reply.Datasheet = nullptr;
+    const std::string json = KJson::ToJson(reply);
+    // The fields before the gap are the session's id and key, hex and base64, so it is the first match.
+    const size_t gap = json.find(Gap);
+    if (gap == std::string::npos) throw std::logic_error("A login's reply has lost its datasheet field");
+    const std::string before =
+        fmt::format("{}\"Account\":{},\"Datasheet\":", json.substr(0, gap), account ? KJson::ToJson(*account) : "null");
+    KBytes bytes = KCompressor::CompressAround(before, datasheet, std::string_view(json).substr(gap + Gap.size()));
+    if (PacketConst::CipherMethod == KCipher::ShuffleMethod) KCipher::Shuffle(bytes);
+    return std::string(AsText(KCipher::Encrypt(bytes, key)));
+}
+
+using Handler = std::function<GroupCommit::Outcome(Request&, std::string_view body, KByteView key)>;
 
 template <class Reply, class Packet>
 Handler By(Reply (*rule)(Request&, const Packet&)) {
@@ -80,44 +103,87 @@ void CatchUp(Request& request) {
 } // namespace
 
 GameService::GameService(const std::filesystem::path& database, std::optional<int> devCode)
-    : mDevCode(devCode), mStore(database) {}
+    : mFile(database),
+      mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
+      mDevCode(devCode),
+      mWriter(database, mCommits) {}
+
+GameService::~GameService() = default;
 
 std::string GameService::Answer(std::string_view packet, std::string_view sessionId, std::string_view body, int now) {
-    const std::scoped_lock lock(mMutex);
-    Database::Transaction transaction = mStore.Begin();
-    Request request{mStore, mDatasheet.Tables, mDevCode, now};
-    Seasons::Turn(request);
-    try {
-        std::string reply =
-            packet == "Login" ? AnswerLogin(request, body) : AnswerInSession(request, packet, sessionId, body);
-        transaction.Commit();
-        return reply;
-    } catch (const Refusal& refusal) {
-        if (refusal.KeepChanges) transaction.Commit();
-        throw;
-    }
+    // A login always opens a session, and so always writes.
+    if (packet != "Login")
+        if (std::optional<std::string> reply = AnswerReading(packet, sessionId, body, now)) return std::move(*reply);
+    return mWriter.Run([&](Store& store) { return Run(store, packet, sessionId, body, now); })();
 }
 
-std::string GameService::AnswerLogin(Request& request, std::string_view body) {
+std::optional<std::string> GameService::AnswerReading(std::string_view packet, std::string_view sessionId,
+                                                      std::string_view body, int now) {
+    std::unique_ptr<Store> reader = TakeReader();
+    std::optional<Outcome> outcome;
+    try {
+        const Database::Transaction snapshot = reader->Begin();
+        outcome = Run(*reader, packet, sessionId, body, now);
+    } catch (const Database::WriteNeeded&) {
+    } catch (...) {
+        ReturnReader(std::move(reader));
+        throw;
+    }
+    ReturnReader(std::move(reader));
+    if (!outcome) return std::nullopt;
+    return (*outcome)();
+}
+
+GameService::Outcome GameService::Run(Store& store, std::string_view packet, std::string_view sessionId,
+                                      std::string_view body, int now) {
+    Request request{store, mDatasheet.Tables, mDevCode, now};
+    Seasons::Turn(request);
+    return packet == "Login" ? AnswerLogin(request, body) : AnswerInSession(request, packet, sessionId, body);
+}
+
+GameService::Outcome GameService::AnswerLogin(Request& request, std::string_view body) {
     const KByteView key = PacketConst::InitialCipherKey();
     const auto packet = Decode<C_Login>(body, key);
     Accounts::Identify(request, packet);
     CatchUp(request);
     S_Login reply = Accounts::Login(request, packet);
-    if (packet.DatasheetHash2 != mDatasheet.Bundle->Hash2) reply.Datasheet = mDatasheet.Bundle;
-    return Conclude(request, std::move(reply), key);
+    if (packet.DatasheetHash2 == mDatasheet.Bundle->Hash2) return Conclude(request, std::move(reply), key);
+
+    Finish(request);
+    reply.Account = request.Account();
+    return [reply = std::move(reply), datasheet = &mCompressedDatasheet] {
+        return EncodeWithDatasheet(reply, *datasheet, PacketConst::InitialCipherKey());
+    };
 }
 
-std::string GameService::AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
-                                         std::string_view body) {
-    const std::optional<Session> session = mStore.FindSession(sessionId);
+GameService::Outcome GameService::AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
+                                                  std::string_view body) {
+    const std::optional<Session> session = request.Store.FindSession(sessionId);
     if (!session) throw Refusal{static_cast<int>(PacketError::SessionExpired)};
     const auto handler = Handlers.find(packet);
     Require(handler != Handlers.end());
 
-    request.Player = Unwrap(mStore.FindPlayer(session->AccountId));
+    request.StoredJson = Unwrap(request.Store.FindPlayerJson(session->AccountId));
+    request.Player = request.Store.ParsePlayer(session->AccountId, request.StoredJson);
     CatchUp(request);
     return handler->second(request, body, FromBase64(session->CipherKey));
+}
+
+std::unique_ptr<Store> GameService::TakeReader() {
+    {
+        const std::scoped_lock lock(mReadersMutex);
+        if (!mIdleReaders.empty()) {
+            std::unique_ptr<Store> reader = std::move(mIdleReaders.back());
+            mIdleReaders.pop_back();
+            return reader;
+        }
+    }
+    return std::make_unique<Store>(mFile, Database::Access::Reader);
+}
+
+void GameService::ReturnReader(std::unique_ptr<Store> reader) {
+    const std::scoped_lock lock(mReadersMutex);
+    mIdleReaders.push_back(std::move(reader));
 }
 
 } // namespace Vorlane::Server

@@ -1,33 +1,56 @@
 #pragma once
 
+#include "foundation/KCompressor.h"
 #include "server/Datasheet.h"
+#include "server/GroupCommit.h"
 #include "server/Request.h"
 
 #include <mutex>
 
 namespace Vorlane::Server {
 
-/// Answers packets, knowing nothing of HTTP: it finds the session, decodes the body, runs the packet's rule inside
-/// one transaction and encodes the reply. The server's threads may all call it; it serves them one at a time.
+/// Answers packets, knowing nothing of HTTP: it finds the session, decodes the body, runs the packet's rule and
+/// encodes the reply. Any number of threads may call it at once. A request is first answered by a reader of its own,
+/// beside the others; the first statement that would change something hands it to the writer, which runs it again
+/// with the changes of others in one transaction.
 class GameService {
 public:
     /// The limit of a request's body, before and after decompression.
     static constexpr size_t MaxBodySize = 1 << 20;
 
+    /// Throws when another server holds the database.
     GameService(const std::filesystem::path& database, std::optional<int> devCode);
+    ~GameService();
 
     /// The reply's body, once the changes are on disk. Throws a Refusal.
     std::string Answer(std::string_view packet, std::string_view sessionId, std::string_view body, int now);
 
-private:
-    std::string AnswerLogin(Request& request, std::string_view body);
-    std::string AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
-                                std::string_view body);
+    /// The commits that have changed the database since the service began.
+    uint64_t Commits() const { return mCommits; }
 
+private:
+    using Outcome = GroupCommit::Outcome;
+
+    /// Nothing when the request has something to change.
+    std::optional<std::string> AnswerReading(std::string_view packet, std::string_view sessionId, std::string_view body,
+                                             int now);
+    Outcome Run(Store& store, std::string_view packet, std::string_view sessionId, std::string_view body, int now);
+    Outcome AnswerLogin(Request& request, std::string_view body);
+    Outcome AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
+                            std::string_view body);
+
+    std::unique_ptr<Store> TakeReader();
+    void ReturnReader(std::unique_ptr<Store> reader);
+
+    const std::filesystem::path mFile;
     const Datasheet mDatasheet = Datasheet::Load();
+    /// The bundle as a login sends it, compressed once rather than for every login.
+    const KestLib::KCompressor::Piece mCompressedDatasheet;
     const std::optional<int> mDevCode;
-    std::mutex mMutex;
-    Store mStore;
+    std::atomic<uint64_t> mCommits = 0;
+    GroupCommit mWriter;
+    std::mutex mReadersMutex;
+    std::vector<std::unique_ptr<Store>> mIdleReaders;
 };
 
 } // namespace Vorlane::Server

@@ -18,6 +18,8 @@ struct Request {
     /// The running season.
     Server::Season Season;
     Server::Player Player;
+    /// The player as loaded, so that a request that changes nothing writes nothing.
+    std::string StoredJson;
 
     VorAccount& Account() { return Player.Account; }
     const VorAccount& Account() const { return Player.Account; }

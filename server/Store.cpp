@@ -10,6 +10,8 @@ using namespace KestLib;
 namespace {
 
 constexpr int SessionsPerAccount = 8;
+/// Enough for every player of a busy hour; the whole lot is dropped when it is full.
+constexpr size_t ParsedPlayers = 2000;
 
 constexpr const char* Schema = R"(
     CREATE TABLE IF NOT EXISTS players (
@@ -41,20 +43,42 @@ std::optional<std::string> FirstText(Statement rows) {
 
 } // namespace
 
-Store::Store(const std::filesystem::path& file) : mDatabase(file) {
+Store::Store(const std::filesystem::path& file, Database::Access access, std::atomic<uint64_t>* commits)
+    : mDatabase(file, access, commits) {
+    if (access == Database::Access::Reader) return;
     Database::Transaction transaction = Begin();
     mDatabase.RunScript(Schema);
     transaction.Commit();
 }
 
 std::optional<Player> Store::FindPlayer(std::string_view accountId) {
-    const auto json = FirstText(mDatabase.Query("SELECT json FROM players WHERE id = ?", accountId));
-    return json ? KJson::FromJson<Player>(*json) : std::nullopt;
+    const auto json = FindPlayerJson(accountId);
+    return json ? std::optional(ParsePlayer(accountId, *json)) : std::nullopt;
 }
 
-void Store::SavePlayer(const Player& player) {
+Player Store::ParsePlayer(std::string_view accountId, const std::string& json) {
+    if (const auto kept = mParsed.find(std::string(accountId)); kept != mParsed.end() && kept->second.Json == json)
+        return kept->second.Player;
+    Player player = Unwrap(KJson::FromJson<Player>(json));
+    KeepParsed(json, player);
+    return player;
+}
+
+void Store::KeepParsed(const std::string& json, const Player& player) {
+    if (mParsed.size() >= ParsedPlayers) mParsed.clear();
+    mParsed.insert_or_assign(player.Account.Id, Parsed{json, player});
+}
+
+std::optional<std::string> Store::FindPlayerJson(std::string_view accountId) {
+    return FirstText(mDatabase.Query("SELECT json FROM players WHERE id = ?", accountId));
+}
+
+void Store::SavePlayer(const Player& player, std::string_view storedJson) {
+    const std::string json = KJson::ToJson(player);
+    if (json == storedJson) return;
     mDatabase.Run("REPLACE INTO players VALUES (?, ?, ?, ?)", player.Account.Id, player.Alias,
-                  player.Account.UserInfo.Name, KJson::ToJson(player));
+                  player.Account.UserInfo.Name, json);
+    KeepParsed(json, player);
 }
 
 bool Store::IsNameTaken(std::string_view name, std::string_view exceptAccountId) {

@@ -28,16 +28,25 @@ struct BoardRow {
     LeaderBoardData::Entry Entry;
 };
 
-/// All of the server's state, and all of its SQL. It lives as long as the server, which gives each request one
-/// transaction of it.
+/// All of the server's state, and all of its SQL, over one connection. The server keeps a writer, which gives many
+/// requests one transaction, and readers that each answer one request at a time in a transaction of their own.
 class Store {
 public:
-    explicit Store(const std::filesystem::path& file);
+    /// A writer makes the tables that are missing; a reader comes after it.
+    Store(const std::filesystem::path& file, Database::Access access, std::atomic<uint64_t>* commits = nullptr);
 
     Database::Transaction Begin() { return Database::Transaction(mDatabase); }
+    /// One request's share of the writer's transaction.
+    Database::Savepoint BeginPart() { return Database::Savepoint(mDatabase); }
 
     std::optional<Player> FindPlayer(std::string_view accountId);
-    void SavePlayer(const Player& player);
+    /// The player as stored, for SavePlayer to tell whether anything changed.
+    std::optional<std::string> FindPlayerJson(std::string_view accountId);
+    /// The player that `json` holds. The players lately read or written are kept parsed, for as long as their stored
+    /// text stays the same, and each caller gets a copy of its own: what a player shares, rules replace whole.
+    Player ParsePlayer(std::string_view accountId, const std::string& json);
+    /// Writes nothing when the player is still as `storedJson` has it.
+    void SavePlayer(const Player& player, std::string_view storedJson = {});
     /// Whether another account has that name, in any case.
     bool IsNameTaken(std::string_view name, std::string_view exceptAccountId);
 
@@ -79,7 +88,15 @@ public:
     void SaveLog(std::string_view accountId, std::string_view name, std::string_view text);
 
 private:
+    struct Parsed {
+        std::string Json;
+        Player Player;
+    };
+
+    void KeepParsed(const std::string& json, const Player& player);
+
     Database mDatabase;
+    std::unordered_map<std::string, Parsed> mParsed;
 };
 
 } // namespace Vorlane::Server

@@ -8,7 +8,7 @@ namespace Vorlane {
 void ReportAchieveFlag(AchievementCondition deed) {
     if (Vor::Account->AchieveMeasure.HaveFlag(deed)) return;
     Vor::ServerComm->Send<S_Achieve>("AchieveFlag", C_AchieveFlag{deed}, [](S_Achieve& reply) {
-        VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
+        if (reply.Account) VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
     });
 }
 

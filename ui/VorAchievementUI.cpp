@@ -134,6 +134,7 @@ void VorAchievementUI::OnGetRewardButton(const StepRow& row) {
 }
 
 void VorAchievementUI::OnGetRewardSuccess(const StepRow& row, S_Achieve& reply) {
+    if (!reply.Account) return;
     Vor::Assets->StageStart.Play();
     VorAccountExt::UpdateWithEvent(*Vor::Account, reply.Account);
     ShowRewardPopup(*row);

@@ -91,6 +91,7 @@ void VorSettingUI::OnStart() {
                        Bind(this, &VorSettingUI::OnBgmToggle));
     BindButtons();
     BindInputs();
+    Object().Find(PlatformButton)->SetActive(false);
     UpdatePlatformButtonStatus();
     SetLanguageSprite(Object(), CurrentFlag, Vor::String->CurrentLang());
     OnAccountUpdated(nullptr);
@@ -291,6 +292,8 @@ void VorSettingUI::EndPlatformAction(const ScreenRef& screen) {
 }
 
 void VorSettingUI::UpdatePlatformButtonStatus() {
+    if (!Vor::UIManager->IsValid(this)) return;
+    Object().Find(PlatformButton)->SetActive(true);
     SetButtonConnected(PlatformButton, Vor::Platform->IsLogin());
 }
 

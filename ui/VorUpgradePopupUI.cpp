@@ -1,8 +1,13 @@
 #include "ui/VorUpgradePopupUI.h"
 
+#include "app/model/VorGameDataExtention.h"
+#include "foundation/KExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "presentation/viewer/VorModelViewer.h"
 #include "ui/VorUpgradeUI.h"
+#include "ui/framework/VorUIUtil.h"
+
+using namespace KestLib;
 
 using namespace Flint;
 
@@ -20,6 +25,11 @@ std::unique_ptr<VorModelViewer> ShowGun(const Ref<SceneObject>& side, const std:
 
 } // namespace
 
+void VorUpgradePopupUI::ShowPrice(int price) {
+    VorUIUtil::SetPriceLabel(Object().Find("Button/Confirm"), "Icon_Gold/Gold_Label", price);
+    SetLabel(Object(), "Anchor_Right/Gold/Label", KExtenstion::ToCommaString(Vor::Account->TotalGold));
+}
+
 VorUpgradePopupUI::VorUpgradePopupUI() = default;
 VorUpgradePopupUI::~VorUpgradePopupUI() = default;
 
@@ -36,6 +46,8 @@ void VorUpgradePopupUI::ShowGunUpgradePopup(const std::string& gunKey, Action on
     mLeftViewer = ShowGun(page->Find("Current_Weapon"), gunKey, level);
     mRightViewer = ShowGun(page->Find("Next_Weapon"), gunKey, level + 1);
     mLeftViewer->Link(*mRightViewer);
+    if (const auto next = VorGameDataExtention::GetGunData(Vor::GameData->GunData, gunKey, level + 1))
+        ShowPrice(next->price);
 }
 
 void VorUpgradePopupUI::ShowAdvanceUpgradePopup(const std::string& advanceKey, Action onConfirm) {
@@ -44,6 +56,8 @@ void VorUpgradePopupUI::ShowAdvanceUpgradePopup(const std::string& advanceKey, A
     const int level = Vor::Account->GetPlayerAdvanceLevel(advanceKey);
     VorUpgradeUI::SetAbilityItem(advanceKey, level, page->Find("Ability_Current"));
     VorUpgradeUI::SetAbilityItem(advanceKey, level + 1, page->Find("Ability_Next"));
+    const auto next = VorGameDataExtention::GetAdvanceData(Vor::GameData->PlayerAdvanceData, advanceKey, level + 1);
+    if (next) ShowPrice(next->price);
 }
 
 void VorUpgradePopupUI::OnConfirmButton() {

@@ -22,6 +22,8 @@ public:
     void Init() override;
 
 private:
+    /// On the confirm button, beside the gold there is to pay it with.
+    void ShowPrice(int price);
     void OnConfirmButton();
     void OnCancelButton() { OnBackButton(); }
 

@@ -1,6 +1,7 @@
 // The game's light: a sky-to-ground ambient, one hard-edged key, a coloured rim, then fog. There is no gamma step.
 
 uniform vec4 Eye; // A point, or with w = 0 the direction towards an orthographic camera.
+uniform vec4 DepthPlane; // An orthographic camera's: dot(position, xyz) + w is how far in front of it a point lies.
 uniform vec3 KeyDirection;
 uniform vec3 KeyColor;
 uniform vec3 SkyColor;
@@ -20,9 +21,10 @@ float Rim(vec3 normal, vec3 toEye) {
     return smoothstep(0.42, 0.60, 1.0 - dot(normal, toEye)) * smoothstep(0.0, 0.35, dot(normal, RimDirection));
 }
 
-// What glows shines through the fog.
-float Fog(vec3 toEye, float emissive) {
-    return clamp(length(toEye) * FogRamp.x + FogRamp.y, 0.0, 1.0) * FogColor.a * (1.0 - 0.6 * emissive);
+// What glows shines through the fog. Without a perspective, fog thickens with depth alone.
+float Fog(vec3 position, vec3 toEye, float emissive) {
+    float distance = Eye.w > 0.0 ? length(toEye) : dot(position, DepthPlane.xyz) + DepthPlane.w;
+    return clamp(distance * FogRamp.x + FogRamp.y, 0.0, 1.0) * FogColor.a * (1.0 - 0.6 * emissive);
 }
 
 #ifdef FRAGMENT

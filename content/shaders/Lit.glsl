@@ -23,7 +23,7 @@ void main() {
 #ifdef SATURATE
     vBase = mix(vec3(dot(vBase, vec3(0.3, 0.59, 0.11))), vBase, SaturatePower);
 #endif
-    vSurface = vec3(aExtra.x, aExtra.y * _Color.g, Fog(toEye, aExtra.x));
+    vSurface = vec3(aExtra.x, aExtra.y * _Color.g, Fog(position.xyz, toEye, aExtra.x));
     gl_Position = ViewProjection * position;
 }
 #else

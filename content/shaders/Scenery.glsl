@@ -16,7 +16,7 @@ void main() {
     normal = faceforward(normal, -toEye, normal);
 #endif
     vec3 color = aColor.rgb * Light(normal) + RimColor.rgb * (RimColor.a * Rim(normal, normalize(toEye)));
-    vColor = mix(mix(color, aColor.rgb, aExtra.x), FogColor.rgb, Fog(toEye, aExtra.x));
+    vColor = mix(mix(color, aColor.rgb, aExtra.x), FogColor.rgb, Fog(position.xyz, toEye, aExtra.x));
     gl_Position = ViewProjection * position;
 }
 #else

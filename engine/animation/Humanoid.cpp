@@ -127,13 +127,18 @@ private:
         SwingSkirt(side, glm::mix(leg.joint, leg.end, 0.35f) - hip);
     }
 
-    /// A coat tail lies along its leg, and the wind lifts it only away from the legs, never through them.
+    /// A coat tail lies along its leg as the leg swings to and fro, but a leg spread out to the side slips out from
+    /// under it, so that the tail falls rather than sticks out. The wind lifts it only away from the legs, never
+    /// through them.
     void SwingSkirt(Pose::Side side, Vec3 leg) {
+        constexpr float FollowsSideways = 0.45f;
         const Quat toPelvis = glm::inverse(mPelvis.rotation);
         Vec3 wind = toPelvis * Blend(mFrom.wind, mTo.wind);
         wind.x = side == Pose::Right ? std::max(wind.x, 0.f) : std::min(wind.x, 0.f);
         wind.z = std::min(wind.z, 0.f);
-        mSolution.rotations[Of(Skirt, side)] = FromToRotation(-Axis::Up, toPelvis * Normalized(leg) + wind);
+        Vec3 along = toPelvis * Normalized(leg);
+        along.x *= FollowsSideways;
+        mSolution.rotations[Of(Skirt, side)] = FromToRotation(-Axis::Up, Normalized(along) + wind);
     }
 
     const std::array<Vec3, BoneCount>& mOffsets;

@@ -40,9 +40,10 @@ void Parse(std::string_view text, Color& value);
 /// "x y width height".
 void Parse(std::string_view text, Rect& value);
 
+/// Not a number and the infinities, which no content means and which JSON cannot carry as numbers.
 template <class Number>
-bool IsNotANumber(Number value) {
-    if constexpr (std::is_floating_point_v<Number>) return std::isnan(value);
+bool IsNotFinite(Number value) {
+    if constexpr (std::is_floating_point_v<Number>) return !std::isfinite(value);
     return false;
 }
 
@@ -51,7 +52,7 @@ template <class Number>
 void Parse(std::string_view text, Number& value) {
     text = Text::Trim(text);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || IsNotANumber(value)) {
+    if (error != std::errc() || end != text.data() + text.size() || IsNotFinite(value)) {
         throw ParseError(text, std::is_integral_v<Number> ? "a whole number" : "a number");
     }
 }

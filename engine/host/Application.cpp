@@ -1,8 +1,7 @@
 #include "engine/host/Application.h"
 
 #include "engine/audio/AudioManager.h"
-
-#include <thread>
+#include "engine/host/FramePacer.h"
 
 namespace Flint {
 
@@ -12,16 +11,9 @@ Application::Application(const Window::Options& window, const std::filesystem::p
 }
 
 void Application::Run() {
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point lastFrame = Steady::now();
-    Steady::time_point due = lastFrame;
+    FramePacer pacer(mHost.TargetFrameRate);
     while (!mWindow.WasClosed() && !mHost.IsQuitting()) {
-        // Counted from when the last frame was due, so that oversleeping does not add up.
-        due = std::max(due + Steady::duration(std::chrono::seconds(1)) / mHost.TargetFrameRate, Steady::now());
-        std::this_thread::sleep_until(due);
-        const Steady::time_point now = Steady::now();
-        const float seconds = std::chrono::duration<float>(now - lastFrame).count();
-        lastFrame = now;
+        const float seconds = std::chrono::duration<float>(pacer.WaitForNextFrame()).count();
 
         mWindow.PumpEvents();
         mScene.SetApplicationPaused(!mWindow.IsInFront());

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <locale>
+#include <optional>
 
 namespace Flint::SystemInfo {
 
@@ -39,6 +41,45 @@ Locale UserLocale() {
         return {std::string(parts[0]), std::string(parts.size() > 1 ? parts[1] : "")};
     }
     return {"en", "US"};
+}
+
+namespace {
+
+/// The first of the variables that POSIX consults for the numeric category; empty for the C locale.
+std::string NumericLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view name = value;
+        const std::string_view language = name.substr(0, name.find_first_of(".@"));
+        return language == "C" || language == "POSIX" ? "" : std::string(name);
+    }
+    return "";
+}
+
+NumberFormat ReadNumberFormat(const std::string& localeName) {
+    if (localeName.empty()) return {};
+    try {
+        const std::locale locale(localeName);
+        const auto& numbers = std::use_facet<std::numpunct<wchar_t>>(locale);
+        std::string separator;
+        Utf8::Append(separator, char32_t(numbers.thousands_sep()));
+        return {separator, numbers.grouping()};
+    } catch (const std::runtime_error&) {
+        // The machine lacks the locale, and so the process runs in the C locale.
+        return {};
+    }
+}
+
+} // namespace
+
+NumberFormat UserNumberFormat() {
+    // Making a locale takes a while, and labels ask every frame. LOCPATH may name another folder of locales.
+    static std::optional<std::pair<std::string, NumberFormat>> known;
+    const char* folder = std::getenv("LOCPATH");
+    const std::string name = NumericLocaleName(), key = name + '\n' + (folder ? folder : "");
+    if (!known || known->first != key) known.emplace(key, ReadNumberFormat(name));
+    return known->second;
 }
 
 bool HasNetwork() {

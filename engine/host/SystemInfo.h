@@ -19,6 +19,16 @@ struct Locale {
 };
 Locale UserLocale();
 
+/// How the player's locale writes the digit groups of a whole number.
+struct NumberFormat {
+    std::string groupSeparator = ",";
+    /// Group sizes from the right, as std::numpunct has them: the last one repeats, and none means no grouping.
+    std::string grouping = "\3";
+};
+/// From the process's locale settings (LC_ALL, then LC_NUMERIC, then LANG). The C locale, and one that the machine
+/// does not have, give the comma in groups of three.
+NumberFormat UserNumberFormat();
+
 /// Whether any interface other than the loopback is up.
 bool HasNetwork();
 

@@ -4,6 +4,7 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderPass.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -179,7 +180,7 @@ void Window::Present(bool verticalSync) {
     if (mVerticalSync != verticalSync) SDL_GL_SetSwapInterval(verticalSync ? 1 : 0);
     mVerticalSync = verticalSync;
     Display::Present(PictureRect());
-    SDL_GL_SwapWindow(mWindow.get());
+    if (!RenderPasses::IsLeftOut(RenderPass::Presenting)) SDL_GL_SwapWindow(mWindow.get());
 }
 
 } // namespace Flint

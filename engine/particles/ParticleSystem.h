@@ -30,6 +30,7 @@ public:
     const std::vector<Particle>& Particles() const { return mParticles; }
 
     void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
+    std::optional<RenderPass> Pass() const override { return RenderPass::Particles; }
     std::optional<Bounds> WorldBounds() override;
 
 protected:

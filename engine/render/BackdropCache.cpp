@@ -4,6 +4,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/gl/GlObject.h"
 
 #include <GLES3/gl3.h>
@@ -72,7 +73,10 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     for (const DrawCall& call : calls)
         items.push_back({call.Geometry->Version(), call.Look->Version(), call.Model});
     const bool unchanged = setting == mSetting && items == mItems;
-    if (unchanged && mTaken) return mSnapshot->Show();
+    if (unchanged && mTaken) {
+        if (!RenderPasses::IsLeftOut(RenderPass::Copies)) mSnapshot->Show();
+        return;
+    }
 
     Graphics::Clear(setting.Background);
     for (const DrawCall& call : calls)

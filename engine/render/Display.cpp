@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlContext.h"
@@ -28,6 +29,7 @@ RenderTexture& Finished() {
     const std::shared_ptr<RenderTexture>& shown = Shown();
     if (Target() != shown) {
         static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
+        const RenderPasses::Scope scope(RenderPass::Smoothing);
         Graphics::Copy(Target(), shown, smooth.get());
         Graphics::SetTarget(nullptr);
     }
@@ -69,6 +71,7 @@ void Present(const Rect& pixels) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
     RenderTexture& frame = Finished();
+    if (RenderPasses::IsLeftOut(RenderPass::Presenting)) return;
     frame.BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

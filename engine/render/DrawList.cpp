@@ -19,6 +19,7 @@ DrawList::DrawList(const Camera& camera) {
 void DrawList::Gather(Renderer& renderer, const Camera& camera, const Mat4& view) {
     const size_t first = mCalls.size();
     renderer.Submit(camera, mCalls);
+    if (const auto pass = renderer.Pass(); pass && RenderPasses::IsLeftOut(*pass)) mCalls.resize(first);
     if (mCalls.size() == first) return;
 
     const int order = renderer.SortOrder.value_or(0);

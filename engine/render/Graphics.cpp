@@ -4,6 +4,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlContext.h"
 #include "engine/render/gl/GlProgram.h"
@@ -188,12 +189,15 @@ void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting)
     const bool orthographic = projection[3][3] != 0;
     shared.SetMatrix("ViewProjection", projection * view);
     shared.SetVector("Eye", orthographic ? -pose[2] : pose[3]);
+    const Vec3 forward = pose[2];
+    shared.SetVector("DepthPlane", orthographic ? Vec4(forward, -glm::dot(forward, Vec3(pose[3]))) : Vec4());
     shared.SetFloat("Time", Time::Now());
     ShareLighting(lighting, shared);
 }
 
 void Draw(const DrawCall& call) {
     if (call.Geometry->IndexCount() == 0) return;
+    if (RenderPasses::AnyLeftOut() && RenderPasses::IsLeftOut(RenderPasses::Of(*call.Look))) return;
     BindTarget();
     const GlProgram& program = call.Look->Program(!call.Bones.empty());
     program.Use();
@@ -213,6 +217,7 @@ void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture>
     Material& pass = material ? *material : *plain;
     pass.SetTexture(Property::MainTexture, source);
     SetTarget(std::move(target));
+    const RenderPasses::Scope scope(RenderPass::Copies);
     Draw({.Geometry = Mesh::Quad().get(), .Look = &pass});
     pass.SetTexture(Property::MainTexture, nullptr);
 }

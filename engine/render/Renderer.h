@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawCall.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderPass.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Flint {
@@ -29,6 +30,8 @@ public:
     virtual void Submit(const Camera& camera, std::vector<DrawCall>& calls) = 0;
     /// The box around what it shows, in the world; none when it is not known.
     virtual std::optional<Bounds> WorldBounds() { return std::nullopt; }
+    /// The pass that all its draws belong to, when their materials do not say it.
+    virtual std::optional<RenderPass> Pass() const { return std::nullopt; }
 
 protected:
     /// An override calls these too.

@@ -1,5 +1,6 @@
 #include "engine/scene/Fields.h"
 
+#include "engine/core/Text.h"
 #include "engine/scene/Templates.h"
 
 #include <algorithm>
@@ -10,7 +11,16 @@ Ref<SceneObject> LinkResolver::Resolve(std::string_view path) const {
     if (path.empty()) return nullptr;
     if (path[0] == '@') return Templates::TryLoad(path.substr(1));
     if (path[0] == '*') return templateRoot.Search(path.substr(1));
-    return owner.TryFind(path);
+    // A template may point at its neighbours, which a plain child path cannot reach.
+    Ref<SceneObject> object = owner;
+    for (const std::string_view step : Text::Split(path, '/')) {
+        if (step == "..")
+            object = object->Parent();
+        else if (step != ".")
+            object = step.empty() ? nullptr : object->TryFind(step);
+        if (!object) break;
+    }
+    return object;
 }
 
 std::string_view NameInTemplates(std::string_view member) {

@@ -202,16 +202,13 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
 }
 
 Ref<SceneObject> SceneObject::TryFind(std::string_view path) {
+    if (path.empty()) return this;
     SceneObject* object = this;
+    // Every step names a child, so "A//B", "." and ".." lead nowhere.
     for (const std::string_view name : Text::Split(path, '/')) {
-        if (name.empty() || name == ".") continue;
-        if (name == "..") {
-            object = object->Parent().Get();
-        } else {
-            const auto child = std::ranges::find(object->mChildren, name, &SceneObject::mName);
-            object = child == object->mChildren.end() ? nullptr : child->get();
-        }
-        if (!object) break;
+        const auto child = std::ranges::find(object->mChildren, name, &SceneObject::mName);
+        if (child == object->mChildren.end()) return nullptr;
+        object = child->get();
     }
     return object;
 }

@@ -69,8 +69,8 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
-    /// The descendant at a "/"-separated path of names, active or not; ".." steps up, "" and "." are this object.
-    /// Finding nothing counts as a miss.
+    /// The descendant at a "/"-separated path of child names, active or not; the empty path is this object. Each
+    /// step names a child, so an empty step, "." and ".." find nothing. Finding nothing counts as a miss.
     Ref<SceneObject> Find(std::string_view path);
     /// The same for a child that may rightly be absent.
     Ref<SceneObject> TryFind(std::string_view path);

@@ -18,10 +18,11 @@ void KGameObjectPool::SetPrefab(TypeId type, std::string_view templatePath, int 
 
 void KGameObjectPool::SetPrefab(TypeId type, const ObjectRef& prefab, int poolIndex) {
     if (poolIndex < 0 || poolIndex >= std::ssize(mPoolContainer)) throw std::out_of_range("");
+    // A second registration replaces the template and the container, and then fails with the idle list kept.
+    mPrefabDic[type.number] = {poolIndex, prefab};
     if (!mPool.try_emplace(type.number).second) {
         throw std::invalid_argument(fmt::format("Pool type {} is registered already", type.number));
     }
-    mPrefabDic[type.number] = {poolIndex, prefab};
 }
 
 int KGameObjectPool::GetPrefabType(const ObjectRef& prefab) {
@@ -70,8 +71,8 @@ void KGameObjectPool::Release(ObjectRef released) {
     if (!released) return;
     if (!entry) return Flint::Log::Error("ObjectPool : Not active ({0})", released->Name());
 
-    released->SetActive(false);
     released->SetParent(mPoolContainer[mPrefabDic.at(entry.mapped()).PoolIndex]);
+    released->SetActive(false);
     mPool.at(entry.mapped()).push_back(released);
 }
 

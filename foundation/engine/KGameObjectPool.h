@@ -32,7 +32,8 @@ public:
     /// Without containers it makes one of its own.
     explicit KGameObjectPool(std::optional<std::vector<ObjectRef>> containers = std::nullopt);
 
-    /// Both throw, with nothing changed, for a type that is taken, an unknown container or a missing template.
+    /// Both throw, with nothing changed, for an unknown container or a missing template. A type that is taken
+    /// throws too, after its template and container have been replaced; its idle objects stay.
     void SetPrefab(TypeId type, std::string_view templatePath, int poolIndex);
     void SetPrefab(TypeId type, const ObjectRef& prefab, int poolIndex);
 

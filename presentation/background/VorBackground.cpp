@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "presentation/background/VorBgBase.h"
+#include "presentation/background/VorBgNoHide.h"
 #include "presentation/background/VorLightProjection.h"
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
@@ -40,7 +41,6 @@ void ApplyLayout(const BackgroundMarkers& markers, VorStage& stage) {
         VorSceneData::OverrideSpawnScales(markers.SpawnScales);
         stage.SpawnList().SetMaxCount(int(markers.SpawnPoints.size()));
     }
-    if (!markers.OutsidePoints.empty()) VorSceneData::OverrideOutsidePoints(markers.OutsidePoints);
     if (markers.PlayerPos) {
         VorSceneData::OverridePlayerPos(*markers.PlayerPos);
         stage.Player()->Object().SetPosition(*markers.PlayerPos);
@@ -89,6 +89,8 @@ void VorBackground::OverrideScenePosition() {
 
     const BackgroundMarkers markers = BackgroundMarkers::Read(*dummies);
     if (markers.View) MoveMainCameraTo(*markers.View);
+    // Always replaced: markers with neither spawn nor outside points leave an empty table.
+    VorSceneData::OverrideOutsidePoints(markers.OutsidePoints);
     if (mStage) ApplyLayout(markers, *mStage);
     Remove(*dummies);
 }

@@ -1,34 +1,16 @@
 #include "presentation/background/VorBgBase.h"
 
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
-#include "foundation/engine/KEngineConst.h"
-#include "presentation/background/VorBackground.h"
 #include "presentation/background/VorLightProjection.h"
 
 namespace Vorlane {
 
 using namespace Flint;
-using namespace KestLib::Engine;
 
 FLINT_REGISTER(VorBgBase);
-FLINT_REGISTER(VorBgSnow);
-FLINT_REGISTER(VorBgRainnyStreet);
-FLINT_REGISTER(VorBgNoHide);
-FLINT_REGISTER(VorBgPartsCombiner);
 
 Ref<VorLightProjection> VorBgBase::GetLightProjection() {
     return Object().Get<VorLightProjection>();
-}
-
-void VorBgRainnyStreet::SetTimeRate(float rate) {
-    if (std::exchange(mTimeRate, rate) == rate) return;
-    for (const Ref<ParticleSystem>& weather : Object().GetAllInChildren<ParticleSystem>(Among::All))
-        weather->PlaybackSpeed = rate;
-
-    if (!mBackground || !mBackground->LightProjection()) return;
-    for (KPlaneProjector* projector : mBackground->LightProjection()->Projectors())
-        projector->QuadMaterialInstance().SetFloat(KEngineConst::Property_TimeRate, rate * TimeRateCoef);
 }
 
 } // namespace Vorlane

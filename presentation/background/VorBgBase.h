@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Behaviour.h"
 #include "presentation/background/BulletStep.h"
 
 namespace Vorlane {
@@ -30,41 +30,6 @@ protected:
     Flint::Ref<VorBackground> mBackground;
 
     FLINT_BEHAVIOUR(VorBgBase, Flint::Behaviour, EnterPoint, ExitPoint, BulletCylinderRadius)
-};
-
-/// The rail yard, whose snow takes no notice of the stage.
-class VorBgSnow : public VorBgBase {
-    FLINT_BEHAVIOUR(VorBgSnow, VorBgBase)
-};
-
-/// The street, whose rain and rippling shadows all but stop while bullet time records.
-class VorBgRainnyStreet : public VorBgBase {
-public:
-    static constexpr float TimeRateCoef = 0.03f;
-    static constexpr float BulletTimeRate = 0.1f;
-
-    void OnBulletTime(BulletStep step) override { SetTimeRate(step == BulletStep::Bullet ? BulletTimeRate : 1); }
-    void SetTimeRate(float rate);
-
-private:
-    float mTimeRate = 1;
-
-    FLINT_BEHAVIOUR(VorBgRainnyStreet, VorBgBase)
-};
-
-/// Marks a direct child of a background that stays when the bullet cylinder hides the props.
-class VorBgNoHide : public Flint::Behaviour {
-    FLINT_BEHAVIOUR(VorBgNoHide, Flint::Behaviour)
-};
-
-/// Records which renderers a merged mesh of props was made from.
-class VorBgPartsCombiner : public Flint::Behaviour {
-public:
-    std::vector<Flint::Ref<Flint::MeshRenderer>> Sources;
-    std::string MeshAssetPath;
-    int SubMeshIndex = 0;
-
-    FLINT_BEHAVIOUR(VorBgPartsCombiner, Flint::Behaviour, Sources, MeshAssetPath, SubMeshIndex)
 };
 
 } // namespace Vorlane

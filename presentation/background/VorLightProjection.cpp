@@ -1,8 +1,10 @@
 #include "presentation/background/VorLightProjection.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/RenderPass.h"
 #include "engine/scene/BehaviourType.h"
 #include "foundation/KOptional.h"
+#include "presentation/background/VorPartsProjection.h"
 
 namespace Vorlane {
 
@@ -28,7 +30,6 @@ KPlaneProjector::RenderList ProjectedRenderers(SceneObject& character) {
 
 } // namespace
 
-FLINT_REGISTER(VorPartsProjection);
 FLINT_REGISTER(VorLightProjection);
 
 void VorLightProjection::SetupRenderTarget(int rttUnit) {
@@ -106,6 +107,7 @@ void VorLightProjection::Render() {
     const auto occupied = [](const auto& slot) { return static_cast<bool>(slot.second.Source); };
     if (!mInitialized || std::ranges::none_of(mProjections, occupied)) return;
 
+    const RenderPasses::Scope scope(RenderPass::Shadows);
     KRenderTextureAtlas& atlas = KestLib::Unwrap(mRTTAtlas);
     atlas.StartRendering(Color::Clear());
     for (auto& [index, projection] : mProjections) {

@@ -6,11 +6,6 @@
 
 namespace Vorlane {
 
-/// Marks an object of a character whose renderer casts an image on the ground.
-class VorPartsProjection : public Flint::Behaviour {
-    FLINT_BEHAVIOUR(VorPartsProjection, Flint::Behaviour)
-};
-
 /// The shadows of the player and of up to six others. It sits on a background's root and works between the `Init` and
 /// `Close` of `VorBackground`, which also says who stands in each slot. All seven images share one texture, drawn just
 /// before the main camera renders.

@@ -63,7 +63,7 @@ void VorColorTextureMap::ApplyCustomizing(const PartColors* colors) {
 
 void VorColorTextureMap::Revert() {
     for (const Ref<Renderer>& renderer : mOverridedRenderers) {
-        if (renderer) renderer->Materials = {mOrgMaterial};
+        if (renderer && !renderer->Materials.empty()) renderer->Materials.front() = mOrgMaterial;
     }
 }
 

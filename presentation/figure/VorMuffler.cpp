@@ -14,13 +14,10 @@ namespace {
 constexpr float SettleTime = 0.5f;
 constexpr float ShakeRampPerSecond = 3;
 /// Radians a second.
-constexpr float SidewaysShakeRate = 13, BackwardShakeRate = 7, RippleRate = 9;
-constexpr float RipplePerPoint = 0.4f, RippleStrength = 0.3f;
+constexpr float SidewaysShakeRate = 13, BackwardShakeRate = 7;
 /// The sine of the bend from which the ribbon turns to lie flat in it.
 constexpr float SharpBend = 0.5f;
 constexpr float SideSmoothing = 0.2f;
-/// From this share of its length on, the ribbon narrows to this share of its width.
-constexpr float TaperStart = 0.7f, TipWidth = 0.25f;
 /// How far the edges are folded back from the spine, in widths.
 constexpr float EdgeFold = 1.f / 8;
 
@@ -49,7 +46,6 @@ void VorMuffler::OnCreate() {
         mPos[i] = mPivot + mForward * (float(i) * Length / MufflerLength);
     mOld = mPos;
     Simulate(SettleTime);
-    mSide.fill(mSide[0]);
 
     for (int i = 0; i < Ribbon::RingSize; ++i) {
         MeshData& mesh = mMesh.Get()->Edit();
@@ -90,7 +86,6 @@ void VorMuffler::Simulate(float dt) {
     mShakeForce =
         (mRight * std::sin(SidewaysShakeRate * now) + mForward * ((std::sin(BackwardShakeRate * now) + 1) / 2)) *
         mShake;
-    mBreezeTime += dt * mTimeRate;
 
     for (int steps = std::max(1, int(dt / SimulationStep)); steps > 0; --steps) {
         Integrate();
@@ -99,12 +94,9 @@ void VorMuffler::Simulate(float dt) {
 }
 
 void VorMuffler::Integrate() {
-    const Vec3 breeze = Breeze * mScale;
-    const float ripple = glm::length(breeze) * RippleStrength;
+    // Slow motion weakens only the fall; the swing and the shake keep their pace.
+    const Vec3 force = -Axis::Up * (Gravity * mTimeRate) + mShakeForce;
     for (int k = 1; k < MufflerLength; ++k) {
-        const float freedom = float(k) / MufflerLength;
-        const float lift = ripple * freedom * std::sin(mBreezeTime * RippleRate - float(k) * RipplePerPoint);
-        const Vec3 force = (breeze + Axis::Up * (lift - Gravity)) * mTimeRate + mShakeForce;
         const Vec3 velocity = mPos[k] - mOld[k];
         mOld[k] = mPos[k];
         mPos[k] += velocity * Damping + force * SimulationStep;
@@ -160,8 +152,7 @@ void VorMuffler::RebuildMesh() {
     const Vec3 fold = -mForward * (Width * mScale * EdgeFold);
     for (int k = 0; k < MufflerLength; ++k) {
         const int row = k * Columns;
-        const Vec3 side =
-            mSide[k] * glm::mix(1.f, TipWidth, glm::smoothstep(TaperStart, 1.f, float(k) / (MufflerLength - 1)));
+        const Vec3& side = mSide[k];
         mesh.Positions[row] = mPos[k] + fold - side;
         mesh.Positions[row + 1] = mPos[k];
         mesh.Positions[row + 2] = mPos[k] + fold + side;

@@ -26,8 +26,6 @@ public:
     float Width = 0.1f;
     float Damping = 0.5f;
     float Gravity = 2;
-    /// A rippling pull in a direction of the world, which keeps the scarf flying while he stands.
-    Flint::Vec3 Breeze;
     /// Shown with the scarf, and shown without it.
     Flint::Ref<Flint::SceneObject> NeckPart;
     Flint::Ref<Flint::SceneObject> HidePart;
@@ -81,12 +79,10 @@ private:
     float mShake = 0;
     float mShakeTarget = 0;
     Flint::Vec3 mShakeForce;
-    float mBreezeTime = 0;
     float mTimeRate = 1;
     std::optional<bool> mShown;
 
-    FLINT_BEHAVIOUR(VorMuffler, Flint::Behaviour, BaseBone, Offset, Length, Width, Damping, Gravity, Breeze, NeckPart,
-                    HidePart)
+    FLINT_BEHAVIOUR(VorMuffler, Flint::Behaviour, BaseBone, Offset, Length, Width, Damping, Gravity, NeckPart, HidePart)
 };
 
 } // namespace Vorlane

@@ -20,11 +20,6 @@ void RotateScaler::OnLateUpdate() {
     if (std::exchange(mLastPosition, position) == position) return;
     const float depth = Normalized((position - Object().Parent()->Position()) * Vec3(1, 0, 1)).z;
     Object().SetLocalScale(mBaseScale * 2.f * MinScale / ((1 - MinScale) * depth + 1 + MinScale));
-
-    constexpr Color Beside = Color::FromHex(0x56648F);
-    constexpr Color AtTheBack = Color::FromHex(0x222A4A);
-    const Color shade = depth < 0 ? Mix(Beside, Color::White(), -depth) : Mix(Beside, AtTheBack, depth);
-    Object().Get<VorPlayer>()->MeshHelper().SetColor(shade);
 }
 
 void SlideScaler::OnCreate() {

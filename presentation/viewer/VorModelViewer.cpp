@@ -154,7 +154,7 @@ Ref<VorPlayer> VorModelViewer::SetPlayer(const std::string& shapeId, int dir, co
 void VorModelViewer::ClearPlayer() {
     if (!mPlayer) return;
     SlideOutPrevious(0);
-    SetAssetName(/*isGun=*/false, {});
+    UpdateNamePlates();
 }
 
 void VorModelViewer::SetGun(std::string_view gunKey, int level, int dir) {

@@ -357,6 +357,8 @@ TEST_F(Drawing, LightsByTheLatestLightingOfItsLayersAndFogsByDistance) {
     lighting->FogEnd = 75;
     mCamera->Orthographic = false;
     EXPECT_THAT(PixelAt(0, 0), Shows(Blue * 0.52f));
+    mCamera->Orthographic = true;
+    EXPECT_THAT(PixelAt(0, 0), Shows(Blue * 0.52f)) << "an orthographic camera fogs by depth";
 
     lighting->Object().SetLayer(1);
     mCamera->Sees = LayerMask::Of(0);

@@ -48,6 +48,22 @@ TEST(KJson, WritesFieldsInOrderAndReadsThemBackExactly) {
     EXPECT_EQ(KJson::FromJson<Sample>(R"({"weights":{"1":3}})")->weights.at(Kind::Heavy), 3);
 }
 
+TEST(KJson, ReadsBackTheFormsOfNonNumbersAndOfBrokenText) {
+    Sample sample;
+    sample.weights = {{Kind::Quick, NAN}, {Kind::Heavy, INFINITY}, {Kind::None, -INFINITY}};
+    sample.name = "a\xFF\xC3"
+                  "b";
+    const std::string json = KJson::ToJson(sample);
+    EXPECT_THAT(json, testing::HasSubstr("\"name\":\"a\uFFFD\uFFFDb\""));
+    EXPECT_THAT(json, testing::HasSubstr(R"("weights":{"Quick":"NaN","Heavy":"Infinity","None":"-Infinity"})"));
+
+    const Sample back = *KJson::FromJson<Sample>(json);
+    EXPECT_TRUE(std::isnan(back.weights.at(Kind::Quick)));
+    EXPECT_EQ(back.weights.at(Kind::Heavy), INFINITY);
+    EXPECT_EQ(back.weights.at(Kind::None), -INFINITY);
+    EXPECT_EQ(KJson::ToJson(back), json);
+}
+
 TEST(KJson, AnUnreadableEnumerationTakesItsFallback) {
     EXPECT_EQ(KJson::FromJson<Sample>(R"({"kind":"Heavy"})")->kind, Kind::Heavy);
     for (const std::string value : {"\"heavy\"", "\"\"", "null", "2.5", "[]"}) {
@@ -67,6 +83,11 @@ TEST(KJson, RefusesWhatDoesNotFit) {
                                  R"({"flags":-1})",
                                  R"({"rows":[null]})",
                                  R"({"weights":{"Odd":1}})",
+                                 R"({"weights":{"Quick":"nan"}})",
+                                 R"({"weights":{"Quick":"1"}})",
+                                 "{\"name\":\"a\xFF\"}",
+                                 std::string("{}\0xyz", 6),
+                                 std::string("{\"level\":1\0}", 12),
                                  "{\"deep\":" + std::string(200, '[') + std::string(200, ']') + "}",
                                  std::string(100000, '[')};
     for (const std::string& json : cases)

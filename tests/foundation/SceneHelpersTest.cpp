@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Misses.h"
 #include "engine/host/Clipboard.h"
 #include "engine/host/Host.h"
 #include "engine/host/TemporaryFolder.h"
@@ -17,6 +18,11 @@ using namespace KestLib::Engine;
 using testing::ElementsAre;
 
 struct Owner : Behaviour {};
+
+struct ParentWatcher : Behaviour {
+    std::string parentWhenDisabled;
+    void OnDisable() override { parentWhenDisabled = Object().Parent() ? Object().Parent()->Name() : "none"; }
+};
 
 class Scheduling : public testing::Test {
 protected:
@@ -71,21 +77,39 @@ TEST_F(Scheduling, APlayedClipTakesItsSourceAwayOnceItHasEnded) {
     EXPECT_FALSE(owner->Object().Get<AudioSource>());
 }
 
+TEST(SceneLookup, APathNamesChildrenAndNothingElse) {
+    Scene scene;
+    const auto root = SceneObject::Create("Root");
+    const auto child = SceneObject::Create("A", root), grandchild = SceneObject::Create("B", child);
+    child->SetActive(false);
+    EXPECT_EQ(KExtenstion::FindChild(root, ""), root);
+    EXPECT_EQ(KExtenstion::FindChild(root, "A/B"), grandchild);
+    EXPECT_EQ(KExtenstion::FindChild(grandchild->Add<Owner>(), ""), grandchild);
+    for (const char* path : {"A//B", "A/", "/A", ".", "..", "./A", "A/../A", "A/B/C", "B"})
+        EXPECT_FALSE(KExtenstion::FindChild(root, path)) << path;
+    EXPECT_EQ(Misses::Take().size(), 9u);
+}
+
 TEST(ObjectPool, ReusesTheLastReleasedAndForgetsWhatWasDestroyed) {
     Scene scene;
     const auto spark = SceneObject::Create("Spark"), shell = SceneObject::Create("Shell");
+    const auto smoke = SceneObject::Create("Smoke");
     KGameObjectPool pool;
-    pool.SetPrefab(1, spark, 0);
-    EXPECT_THROW(pool.SetPrefab(1, shell, 0), std::invalid_argument);
+    pool.SetPrefab(1, shell, 0);
+    // The second registration takes the new template before it fails.
+    EXPECT_THROW(pool.SetPrefab(1, spark, 0), std::invalid_argument);
     EXPECT_THROW(pool.SetPrefab(2, shell, 1), std::out_of_range);
     EXPECT_EQ(pool.GetPrefab(1), spark);
+    EXPECT_FALSE(pool.GetPrefab(2));
 
-    const auto first = pool.Acquire(1), second = pool.AcquireFromPrefab(shell);
-    EXPECT_EQ(first->Name() + second->Name(), "Spark_100Shell_101");
-    EXPECT_EQ(pool.GetPrefabType(shell), 100000);
+    const auto first = pool.Acquire(1), second = pool.AcquireFromPrefab(smoke);
+    EXPECT_EQ(first->Name() + second->Name(), "Spark_100Smoke_101");
+    EXPECT_EQ(pool.GetPrefabType(smoke), 100000);
 
+    const auto watcher = first->Add<ParentWatcher>();
     pool.Release(first);
     EXPECT_EQ(first->Path(), "GameObjectPool/Spark_100");
+    EXPECT_EQ(watcher->parentWhenDisabled, "GameObjectPool") << "put away before it is switched off";
     pool.Release(first);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre("ObjectPool : Not active (Spark_100)"));
     EXPECT_EQ(pool.Acquire(1, second), first);

@@ -1,4 +1,7 @@
+#include "engine/host/ChildProcess.h"
 #include "engine/host/Clock.h"
+#include "engine/host/SystemInfo.h"
+#include "engine/host/TemporaryFolder.h"
 #include "foundation/KCsv.h"
 #include "foundation/KDateTime.h"
 #include "foundation/KErrors.h"
@@ -9,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <random>
 
 using namespace KestLib;
@@ -122,10 +126,44 @@ TEST(KExtenstion, ConvertsTextsAndNumbers) {
     EXPECT_EQ(KExtenstion::ToIntSafe(" +42 ", -1), 42);
     for (const char* bad : {"", "4x", "+-4", "99999999999"})
         EXPECT_EQ(KExtenstion::ToIntSafe(bad, -1), -1) << bad;
-    EXPECT_EQ(KExtenstion::ToCommaString(1234567), "1,234,567");
-    EXPECT_EQ(KExtenstion::ToCommaString(-123456), "-123,456");
     EXPECT_EQ(KExtenstion::SubstringSafe("가나다라", -2, 4), "가나");
     EXPECT_EQ(KExtenstion::SubstringSafe("abc", 5, 2), "");
+}
+
+TEST(KExtenstion, GroupsDigitsAsALocaleDoes) {
+    using Flint::SystemInfo::NumberFormat;
+    const std::tuple<NumberFormat, int, std::string> cases[] = {
+        {{}, 1234567, "1,234,567"},
+        {{}, -123456, "-123,456"},
+        {{}, 999, "999"},
+        {{}, INT_MIN, "-2,147,483,648"},
+        {{".", "\3"}, 1234567, "1.234.567"},
+        {{"\u202F", "\3"}, -12345, "-12\u202F345"},
+        {{",", "\3\2"}, 123456789, "12,34,56,789"},
+        {{",", "\3\x7F"}, 1234567, "1234,567"},
+        {{",", ""}, 1234567, "1234567"},
+    };
+    for (const auto& [format, value, text] : cases)
+        EXPECT_EQ(KExtenstion::ToCommaString(value, format), text) << text;
+}
+
+TEST(KExtenstion, TakesTheDigitGroupsFromTheProcesssLocale) {
+    for (const char* locale : {"C", "POSIX", "C.UTF-8", "xx_XX.UTF-8"}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(KExtenstion::ToCommaString(1234567), "1,234,567") << locale;
+    }
+
+    // A locale of its own, so that the test does not hang on those that the machine has.
+    const Flint::TemporaryFolder folder;
+    const std::string french = (folder.Path() / "fr_FR.UTF-8").string();
+    ASSERT_EQ(Flint::ChildProcess({"localedef", "-i", "fr_FR", "-f", "UTF-8", french}).Wait(), 0);
+    setenv("LOCPATH", folder.Path().c_str(), 1);
+    unsetenv("LC_ALL");
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_NUMERIC", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(KExtenstion::ToCommaString(1234567), "1\u202F234\u202F567");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    EXPECT_EQ(KExtenstion::ToCommaString(1234567), "1,234,567");
 }
 
 TEST(KUtil, HashesAreThoseThatPeersCompute) {

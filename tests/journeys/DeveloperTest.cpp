@@ -266,7 +266,7 @@ TEST_F(DevPanel, TurnsToTheDevelopersServerAndLogsInThere) {
     LaunchAsDeveloper();
     Run("ReconnectToDevServer");
     game->Until("the login there", [&] { return Status() == "Connected"; });
-    EXPECT_TRUE(Server::Store(folder.Path() / "dev.db").FindPlayer(Vor::Account->Id));
+    EXPECT_TRUE(Server::Store(folder.Path() / "dev.db", Server::Database::Access::Reader).FindPlayer(Vor::Account->Id));
 }
 
 TEST_F(DevPanel, EndsTheSeasonAndOffersTheDailyRewardAgainAtTheNextLogin) {

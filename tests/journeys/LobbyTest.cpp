@@ -2,6 +2,7 @@
 #include "app/model/PacketConst.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Content.h"
 #include "engine/host/services/LocalAdService.h"
 #include "engine/scene/Templates.h"
@@ -26,6 +27,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const std::string Viewer = "MainUI/Anchor_Right/Character_Model/";
 const std::string Slide = "PopUp/Attendance_Daily/Get_Reward/Slide/";
@@ -259,6 +261,13 @@ TEST_F(Lobby, AViewerShowsOneModelAtATime) {
     EXPECT_THAT(viewer.ModelBase()->Children(), ElementsAre(Ref(viewer.CurrentGun()->Object())));
     EXPECT_EQ(viewer.CurrentGun()->Object().LocalPosition().x, 0);
     EXPECT_EQ(game->TextOf("MainUI/ModelViewer/Background_ID/Label"), Vor::String->GunName("Revol_Lv3"));
+
+    viewer.SetPlayer("PC_Bunny", 1);
+    viewer.ClearPlayer();
+    game->Wait(0.3f);
+    EXPECT_THAT(viewer.ModelBase()->Children(), IsEmpty());
+    EXPECT_EQ(game->TextOf("MainUI/ModelViewer/Background_ID/Character_ID"), Vor::String->ShapeName("PC_Bunny"))
+        << "the plate keeps the name of the hero who left";
 }
 
 TEST_F(Lobby, TheTermsAreAnsweredOnce) {
@@ -286,6 +295,14 @@ TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LocalBitFlagsExt::Set(LocalBitFlags::NoSound, true);
     shot.Play(instance);
     EXPECT_FALSE(instance);
+    const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
+    game->Wait(1.1f);
+    EXPECT_FALSE(blast->Get<AudioSource>());
+    game->Wait(0.2f);
+    const Ref<AudioSource> boom = blast->Get<AudioSource>();
+    ASSERT_TRUE(boom) << "the great blast booms a while after the effect starts";
+    EXPECT_TRUE(boom->IsPlaying()) << "whatever the switches say";
+    EXPECT_NEAR(boom->Pitch, 1, 0.1f);
 
     BgmAudio& music = Vor::MainUI->LobbyBgm();
     music.FadeAndStop(1);

@@ -27,7 +27,7 @@ void ModeJourney::LaunchWithProgress(int clearedStages, DriverOptions options) {
 }
 
 void ModeJourney::EditPlayer(const std::function<void(Server::Player&)>& edit) {
-    Server::Store store(mServer.Database());
+    Server::Store store(mServer.Database(), Server::Database::Access::Editor);
     Server::Player player = store.FindPlayer(Vor::Account->Id).value();
     edit(player);
     store.SavePlayer(player);
@@ -44,7 +44,7 @@ void ModeJourney::LogInAgain() {
 
 void ModeJourney::AddRivals(StageDifficulty difficulty, int count, const std::function<int(int)>& pointsOf) {
     const auto& shapes = Vor::GameData->PlayerData;
-    Server::Store store(mServer.Database());
+    Server::Store store(mServer.Database(), Server::Database::Access::Editor);
     const Server::Board board{store.LastSeasons(1).at(0).Num, difficulty};
     for (int number = 1; number <= count; ++number) {
         Server::Player rival{.Alias = fmt::format("alias{}", number)};

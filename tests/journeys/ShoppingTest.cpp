@@ -227,6 +227,12 @@ TEST_F(Shopping, AchievementStepsAreClaimedInTurnAndThePagesSlide) {
         EXPECT_EQ(game->Active("Achievement/Anchor_Left/Arrow_L"), turnsPage);
         EXPECT_EQ(game->Get("Achievement/AchievementList")->LocalPosition().x, turnsPage ? -1280 : 0);
     }
+
+    GoBack();
+    Vor::LocalData->RecentAchievementPage = 1;
+    Press("MainUI/Anchor_Right/System/Achieve");
+    EXPECT_EQ(game->Get("Achievement/AchievementList")->LocalPosition().x, -1280);
+    EXPECT_EQ(game->Get("Achievement/Background")->LocalPosition().x, 0) << "only a slide or a drag moves it";
 }
 
 TEST_F(Shopping, WhatWasPaidForArrivesAfterItsScreenHasClosed) {

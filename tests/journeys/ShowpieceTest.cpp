@@ -356,7 +356,7 @@ protected:
         ExpectPlainView();
         VorStage& stage = StartStory(1);
         ExpectPlainView();
-        EXPECT_TRUE(game->Active("/Stage/Background/BG_Snow_0/Props"));
+        EXPECT_TRUE(game->Active("/Stage/Background/Story_01/Props"));
         EXPECT_EQ(VorSceneData::NpcContainer->ChildCount(), stage.SpawnList().GetSpawnCount());
         EXPECT_EQ(stage.Hud().Container()->ChildCount(), std::ssize(stage.SpawnList().EnemyList()));
         PlayTo([&] { return stage.Stat().EnemyKill() > 0; });

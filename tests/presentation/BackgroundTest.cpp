@@ -8,6 +8,7 @@
 #include "presentation/background/VorBackground.h"
 #include "presentation/background/VorBgBase.h"
 #include "presentation/background/VorLightProjection.h"
+#include "stage/VorSceneData.h"
 
 #include <gmock/gmock.h>
 
@@ -93,6 +94,18 @@ TEST_F(Backgrounds, MarkersAreNumberedDenselyAndMoveTheCamera) {
     mBackground->Load("Marked");
     EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(1, 2, 13));
     EXPECT_EQ(Camera::Main()->FarClip, 44);
+    EXPECT_EQ(VorSceneData::GetOutsidePoint(1), Vec3(7, 0, 10));
+}
+
+TEST_F(Backgrounds, MarkersWithoutSpawnOrOutsidePointsEmptyTheOutsideTable) {
+    Content::Add("templates/Background/CameraOnly.xml", R"(
+        <object>
+          <VorBgBase/>
+          <object name="Dummies"><object name="Camera" at="1 2 3"><Camera Enabled="false"/></object></object>
+        </object>)");
+    mBackground->Load("CameraOnly");
+    EXPECT_EQ(VorSceneData::GetOutsidePoint(0), Vec3());
+    VorSceneData::Reset();
 }
 
 TEST_F(Backgrounds, AShadowLiesWhereTheLightCastsItForAsLongAsItsSlotShowsIt) {
@@ -121,15 +134,17 @@ TEST_F(Backgrounds, AShadowLiesWhereTheLightCastsItForAsLongAsItsSlotShowsIt) {
     EXPECT_FALSE(InShadow(shadow + Vec3(-2, 0, 0)));
 }
 
-TEST_F(Backgrounds, TheCylinderHidesThePropsAndBulletTimeSlowsTheRain) {
+TEST_F(Backgrounds, TheCylinderHidesThePropsAndBulletTimeSlowsOnlyTheRipplingShadows) {
     mBackground->Load(0);
     const Ref<ParticleSystem> rain = Loaded().Find<ParticleSystem>("Weather");
+    const auto shadowRate = [&] {
+        return mBackground->LightProjection()->Projectors()[3]->QuadMaterialInstance().GetFloat("TimeRate");
+    };
     mBackground->OnBulletTime(BulletStep::Bullet);
-    EXPECT_FLOAT_EQ(rain->PlaybackSpeed, 0.1f);
-    EXPECT_FLOAT_EQ(mBackground->LightProjection()->Projectors()[3]->QuadMaterialInstance().GetFloat("TimeRate"),
-                    0.003f);
-    mBackground->OnBulletTime(BulletStep::Replay);
+    EXPECT_FLOAT_EQ(shadowRate(), 0.003f);
     EXPECT_EQ(rain->PlaybackSpeed, 1);
+    mBackground->OnBulletTime(BulletStep::Replay);
+    EXPECT_FLOAT_EQ(shadowRate(), 0.03f);
 
     mBackground->ShowBulletCylinder(true);
     const Ref<SceneObject> cylinder = Scene::Find("BulletBgCylinder");

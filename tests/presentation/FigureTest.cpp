@@ -76,6 +76,25 @@ TEST_F(Scarf, HangsOverTheBodyToTheGroundAndNeverStretches) {
     EXPECT_LE(glm::distance(scarf->GetPositions().back(), Vec3(5, 0.6f, 0)), scarf->Length * 1.05f);
 }
 
+TEST_F(Scarf, StepsInWholeStepsAndSlowMotionWeakensOnlyItsFall) {
+    const auto tipAfter = [&](std::initializer_list<float> frames, float timeRate = 1) {
+        const auto scarf =
+            Make("<object name='Neck' at='0 5 0'/><MeshRenderer/><VorMuffler BaseBone='Neck'/>")->Get<VorMuffler>();
+        scarf->SetTimeRate(timeRate);
+        for (const float frame : frames)
+            scarf->Simulate(frame);
+        return scarf->GetPositions().back();
+    };
+    const Vec3 settled = tipAfter({});
+    EXPECT_EQ(tipAfter({0.016f}), tipAfter({0.039f})) << "the rest of a frame is dropped";
+    EXPECT_EQ(tipAfter({0.05f}), tipAfter({0.02f, 0.02f}));
+    EXPECT_NE(tipAfter({0.05f}), tipAfter({0.039f}));
+
+    const Vec3 frozen = tipAfter({0.2f}, 0);
+    EXPECT_NE(frozen, settled) << "it swings on";
+    EXPECT_GT(frozen.y, tipAfter({0.2f}).y) << "but does not fall as fast";
+}
+
 TEST_F(Scarf, StaysANumberWithAnUprightBoneOrNoLength) {
     const auto figure = Make(R"(<object name='Neck' at='0 1 0' rot='-90 0 0'/><MeshRenderer/>
         <KSphereBounds><Spheres Bone='Neck' Radius='.1'/></KSphereBounds><VorMuffler BaseBone='Neck' Gravity='0'/>)");
@@ -248,6 +267,8 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
         return dynamic_cast<ImageTexture&>(*body->SharedMaterial()->GetTexture(Property::MainTexture)).Pixels();
     };
     const Image original = texels();
+    const std::shared_ptr<Material> outline = Material::Load("Unlit");
+    body->Materials.push_back(outline);
     VorColorTextureMap colours(body->SharedMaterial(), hero, "PC_Male");
     colours.ApplyCustomizing();
     for (const auto [x, y] : {std::pair{-1, 3}, {3, -1}, {3, 8}, {8, 3}})
@@ -260,6 +281,7 @@ TEST_F(PartColours, RepaintOnlyThisHerosOwnTexels) {
     EXPECT_EQ(colours.GetOriginalColor(8, 1), Color32());
     colours.Revert();
     EXPECT_EQ(texels().Pixels, original.Pixels);
+    EXPECT_THAT(body->Materials, testing::ElementsAre(testing::_, outline)) << "other slots stay";
 }
 
 TEST_F(Skins, StandBehindTheirHeroUnlessHidden) {

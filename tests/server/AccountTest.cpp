@@ -179,29 +179,37 @@ TEST_F(ServerTest, TwoServersCannotShareAPort) {
     EXPECT_THROW(Server::GameServer({.Database = Folder.Path() / "second.db", .Port = Me.Port}), std::runtime_error);
 }
 
-TEST(ServerProgram, KeepsEveryAnsweredChangeWhenItIsKilled) {
+TEST(ServerProgram, KeepsEveryAnsweredChangeOfEveryPlayerWhenItIsKilled) {
+    constexpr int Players = 8;
     const Flint::TemporaryFolder folder;
     ServerProcess doomed(folder.Path() / "server.db");
-    Client client(doomed.Port);
-    client.Login();
+    std::vector<Client> clients(Players, Client(doomed.Port));
+    for (Client& client : clients)
+        client.Login();
 
-    std::atomic<uint64_t> answered = 0;
-    std::atomic<bool> over = false;
-    std::thread traffic([&] {
-        while (client.PostPacket("SyncFlags", C_SyncFlags{answered + 1}).Status == 200)
-            ++answered;
-        over = true;
-    });
-    while (answered < 30 && !over)
+    // Each player's flags count the changes that the server has answered; their commits share the disk's syncs.
+    std::vector<std::atomic<uint64_t>> answered(Players);
+    std::atomic<int> over = 0;
+    std::vector<std::thread> traffic;
+    for (int i = 0; i < Players; ++i)
+        traffic.emplace_back([&, i] {
+            while (clients[i].PostPacket("SyncFlags", C_SyncFlags{answered[i] + 1}).Status == 200)
+                ++answered[i];
+            ++over;
+        });
+    while (std::ranges::any_of(answered, [](const auto& count) { return count < 30; }) && over == 0)
         std::this_thread::sleep_for(1ms);
     doomed.Process.Kill();
-    traffic.join();
-    ASSERT_GE(answered, 30u);
+    for (std::thread& thread : traffic)
+        thread.join();
 
     const ServerProcess restarted(folder.Path() / "server.db");
-    client.Port = restarted.Port;
-    client.StoredAccount();
-    EXPECT_THAT(client.Account.BitFlags, testing::AnyOf(answered.load(), answered + 1));
+    for (int i = 0; i < Players; ++i) {
+        ASSERT_GE(answered[i], 30u);
+        clients[i].Port = restarted.Port;
+        clients[i].StoredAccount();
+        EXPECT_THAT(clients[i].Account.BitFlags, testing::AnyOf(answered[i].load(), answered[i] + 1));
+    }
 }
 
 TEST(ServerProgram, EndsWhenItsInputCloses) {

@@ -285,5 +285,13 @@ TEST(DatasheetFiles, AFaultNamesItsFileAndLine) {
                     testing::ThrowsMessage<Flint::ContentError>(testing::HasSubstr("Zzz.xml:2")))
             << fault;
     }
+    // JSON has no number for them, and the clients could not read the sheet.
+    for (const std::string number : {"inf", "-Infinity", "nan"}) {
+        Flint::Content::Add("datasheet/Zzz.xml", "<datasheet>\n<ChainKillData startCount='200' spriteScale='" + number +
+                                                     "'/>\n</datasheet>");
+        EXPECT_THAT(Server::Datasheet::Load,
+                    testing::ThrowsMessage<Flint::ContentError>(testing::AllOf(
+                        testing::HasSubstr("Zzz.xml:2"), testing::HasSubstr('"' + number + "\" is not a number"))));
+    }
     Flint::Content::RemoveAdded();
 }

@@ -289,7 +289,7 @@ TEST_F(Field, TheEndOfTheScriptMovesToTheNextMapWhileTheClockStands) {
     stage->ChangePlayerShape("PC_Female", Stat());
     game->Until("the arrival", [&] { return !stage->Phase().IsMapChanging(); });
 
-    EXPECT_EQ(stage->Background().Instance()->Object().Name(), "BG_Snow_1");
+    EXPECT_EQ(stage->Background().Instance()->Object().Name(), "Story_10");
     EXPECT_EQ(stage->Time().Elapsed(), elapsed);
     EXPECT_LT(glm::distance(stage->Player()->Position(), VorSceneData::PlayerPos()), 0.01f);
     EXPECT_EQ(stage->Phase().RepeatCount(), 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 /// Fails any test that leaves a line in the error log or a miss behind. A test that expects one takes it itself.
@@ -19,7 +21,15 @@ class LoudFaults : public testing::EmptyTestEventListener {
 
 } // namespace
 
+/// The C library of Debian 12 forgets the list of folders that LOCPATH names each time it makes a locale.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:argz_add_sep\n";
+}
+
 int main(int argc, char** argv) {
+    // Texts and numbers follow the locale. Every test starts from the same one, whatever the machine's; those that
+    // need another set it themselves.
+    setenv("LC_ALL", "C.UTF-8", 1);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new LoudFaults);
     return RUN_ALL_TESTS();

@@ -20,7 +20,11 @@ TEST_F(FrameworkWidgets, AListBringsAnItemIntoViewWithoutLeavingAGap) {
     const auto fill = [&](int count) {
         list.Clear(false);
         items.clear();
-        list.Add(count, [&](int, const Ref<SceneObject>& item) { items.push_back(item); });
+        list.Add(count, [&](int, const Ref<SceneObject>& item) {
+            EXPECT_FALSE(item->IsWithin(*mRoot)) << "filled before it joins the grid";
+            items.push_back(item);
+        });
+        EXPECT_EQ(items.back()->Parent(), mRoot->Find("List/Grid"));
     };
 
     const struct {

@@ -2,6 +2,8 @@
 
 #include "app/dev/VorDevSwitches.h"
 #include "combat/bullet_time/VorBulletTime.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/Window.h"
 #include "engine/render/Display.h"
 #include "stage/VorStage.h"
 #include "stage/spawning/VorSpawnList.h"
@@ -12,7 +14,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
 
 using namespace Flint;
 
@@ -21,6 +28,45 @@ namespace {
 
 constexpr int RivalRushStage = 5;
 constexpr size_t Crowd = 5;
+
+/// Null when the frames are drawn off screen.
+Flint::Window* gWindow = nullptr;
+/// In a window, from the start of the process to the first frame that it showed.
+std::optional<double> gFirstFrameSeconds;
+
+std::string ReportOf(const FrameMeter& meter, std::string_view scene) {
+    return meter.Report(scene, gFirstFrameSeconds);
+}
+
+/// Seconds since the system started this process.
+double SecondsSinceStart() {
+    std::ifstream stat("/proc/self/stat");
+    const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which may hold blanks, start with the state; the start time is the 20th.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int index = 0; index < 20; ++index)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+/// While the game starts up: each frame drawn, as the logo compiles the shaders, and in a window shown and paced.
+void DrawStartUp(Driver& driver) {
+    std::optional<Flint::FramePacer> pacer;
+    if (gWindow) pacer.emplace(Host::DefaultFrameRate);
+    driver.AfterStep = [&](auto) {
+        Display::DrawFrame();
+        if (!gWindow) return;
+        gWindow->PumpEvents();
+        gWindow->Present(/*verticalSync=*/false);
+        if (!gFirstFrameSeconds) gFirstFrameSeconds = SecondsSinceStart();
+        pacer->WaitForNextFrame();
+    };
+    Shortcuts::SkipToLobby(driver);
+    driver.AfterStep = nullptr;
+}
 
 bool IsFieldFull() {
     const VorSpawnList& field = Vor::Stage->SpawnList();
@@ -33,41 +79,41 @@ void StartEndlessRun(Driver& driver) {
 }
 
 std::string Lobby(Driver& driver) {
-    const FrameMeter meter(driver, [] { return true; });
+    const FrameMeter meter(driver, gWindow, [] { return true; });
     driver.Until("enough frames", [&] { return meter.HasEnough(); });
-    return meter.Report("lobby");
+    return ReportOf(meter, "lobby");
 }
 
 /// The player waits for the field to fill and then shoots into it.
 std::string Field(Driver& driver) {
     StartEndlessRun(driver);
     Vor::Stage->BulletTime().SetDisabled(true);
-    const FrameMeter meter(driver, IsFieldFull);
+    const FrameMeter meter(driver, gWindow, IsFieldFull);
     while (!meter.HasEnough()) {
         driver.Until("a full field", IsFieldFull);
         Bot(driver, BotSkill::Human).PlayUntil([&] { return !IsFieldFull() || meter.HasEnough(); });
     }
-    return meter.Report("field");
+    return ReportOf(meter, "field");
 }
 
 std::string Replay(Driver& driver) {
     StartEndlessRun(driver);
     VorBulletTime& bulletTime = Vor::Stage->BulletTime();
-    const FrameMeter meter(driver, [&] { return bulletTime.Step() == BulletStep::Replay; });
+    const FrameMeter meter(driver, gWindow, [&] { return bulletTime.Step() == BulletStep::Replay; });
     while (!meter.HasEnough()) {
         driver.Until("a full field", IsFieldFull);
         bulletTime.RefillGauge();
         bulletTime.StartBulletTime();
         Bot(driver).PlayUntil([&] { return bulletTime.Step() == BulletStep::None; });
     }
-    return meter.Report("replay");
+    return ReportOf(meter, "replay");
 }
 
 std::string Duel(Driver& driver) {
     Shortcuts::StartStage(driver, StageId::Unpack(StageId::RushPackId(RivalRushStage, StageDifficulty::Legendary)));
-    const FrameMeter meter(driver, [] { return Vor::Stage && Vor::Stage->TimeAction(); });
+    const FrameMeter meter(driver, gWindow, [] { return Vor::Stage && Vor::Stage->TimeAction(); });
     Bot(driver).PlayUntil([&] { return meter.HasEnough(); });
-    return meter.Report("duel");
+    return ReportOf(meter, "duel");
 }
 
 const std::map<std::string, std::string (*)(Driver&)> Scenes = {
@@ -78,16 +124,17 @@ const std::map<std::string, std::string (*)(Driver&)> Scenes = {
 int Main(int argc, char** argv) try {
     std::vector<std::string> scenes = {"lobby", "field", "replay", "duel"};
     std::filesystem::path pictures;
+    bool inWindow = false;
     CLI::App app("Measures Vorlane's frames at 1280x720");
     app.add_option("scenes", scenes, "Without any, all of them")->check(CLI::IsMember(Scenes));
     app.add_option("--pictures", pictures, "A folder for each scene's last frame")->check(CLI::ExistingDirectory);
+    app.add_flag("--window", inWindow, "Shows the frames in a window, paced as the game paces itself");
     CLI11_PARSE(app, argc, argv);
 
+    std::optional<Flint::Window> window;
+    if (inWindow) gWindow = &window.emplace(Flint::Window::Options{.title = "vorlane-bench"});
     Driver driver;
-    // The shaders are compiled while the logo shows.
-    driver.AfterStep = [](auto) { Display::DrawFrame(); };
-    Shortcuts::SkipToLobby(driver);
-    driver.AfterStep = nullptr;
+    DrawStartUp(driver);
     driver.Dev("StageAllClear");
     Vor::MainUI->StartLobby(/*fromLogo=*/false);
     VorDevSwitches::Invincible = true;

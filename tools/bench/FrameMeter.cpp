@@ -1,15 +1,19 @@
 #include "tools/bench/FrameMeter.h"
 
 #include "engine/host/Screen.h"
+#include "engine/host/Window.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 
 #include <sys/resource.h>
 
-using namespace Flint;
+#include <numeric>
 
 namespace Vorlane {
+
+using namespace Flint;
+
 namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -46,38 +50,101 @@ double FloorMs() {
     return Percentile(times, 50);
 }
 
-long PeakMegabytes() {
+rusage Usage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return usage;
+}
+
+/// The process's processor time so far, of all its threads.
+double CpuMs() {
+    const rusage usage = Usage();
+    const auto ms = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+/// The renderer's worker threads as they were asked for; 0 lets it pick.
+int AskedThreads() {
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    return threads ? std::atoi(threads) : 0;
 }
 
 } // namespace
 
-FrameMeter::FrameMeter(Driver& driver, std::function<bool()> isInScene)
-    : mDriver(driver), mIsInScene(std::move(isInScene)) {
+FrameMeter::FrameMeter(Driver& driver, Window* window, std::function<bool()> isInScene)
+    : mDriver(driver), mIsInScene(std::move(isInScene)), mWindow(window) {
     // The frames before were stepped unseen; this one pays for what they would have prepared.
     TimeOf(Display::DrawFrame);
+    if (mWindow) mPacer.emplace(Host::DefaultFrameRate);
+    mLastCpuMs = CpuMs();
     mDriver.AfterStep = std::bind_front(&FrameMeter::OnStep, this);
+}
+
+FrameMeter::~FrameMeter() {
+    mDriver.AfterStep = nullptr;
+    RenderPasses::LeaveOut(std::nullopt);
+}
+
+bool FrameMeter::HasEnough() const {
+    return std::ranges::all_of(mPassCpuMs, [](const auto& frames) { return frames.size() >= WantedPassFrames; });
+}
+
+std::optional<RenderPass> FrameMeter::NextLeftOut() const {
+    if (mFrameMs.size() < WantedFrames || PassState() == 0) return std::nullopt;
+    return static_cast<RenderPass>(PassState() - 1);
+}
+
+double FrameMeter::ShowFrame() {
+    if (!mWindow) return TimeOf(Display::DrawFrame);
+    Display::DrawFrame();
+    mWindow->PumpEvents();
+    mWindow->Present(/*verticalSync=*/false);
+    return Milliseconds(mPacer->WaitForNextFrame()).count();
 }
 
 void FrameMeter::OnStep(std::chrono::nanoseconds update) {
     const double updateMs = Milliseconds(update).count();
-    const double frameMs = updateMs + TimeOf(Display::DrawFrame);
+    RenderPasses::LeaveOut(NextLeftOut());
+    // Off screen a frame is its update and its drawing; in a window it is the time from one frame shown to the next.
+    const double frameMs = (mWindow ? 0 : updateMs) + ShowFrame();
+    const double now = CpuMs();
+    const double cpuMs = now - std::exchange(mLastCpuMs, now);
     mWorstMs = std::max(mWorstMs, frameMs);
     if (!mIsInScene()) return;
+    if (mFrameMs.size() >= WantedFrames) {
+        if (mPassFrame % PassRun >= SettlingFrames) mPassCpuMs.at(PassState()).push_back(cpuMs);
+        ++mPassFrame;
+        return;
+    }
     mUpdateMs.push_back(updateMs);
     mFrameMs.push_back(frameMs);
+    mCpuMs += cpuMs;
+    mWallMs += frameMs;
     mDrawCalls = std::max(mDrawCalls, Graphics::Stats().DrawCalls);
     mTriangles = std::max(mTriangles, Graphics::Stats().Triangles);
 }
 
-std::string FrameMeter::Report(std::string_view scene) const {
-    return fmt::format(R"({{"scene": "{}", "floor_ms": {:.2f}, "update_ms": {:.2f}, "frame_ms": {:.2f}, )"
-                       R"("frame_p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
-                       R"("peak_rss_mb": {}}})",
-                       scene, FloorMs(), Percentile(mUpdateMs, 50), Percentile(mFrameMs, 50), Percentile(mFrameMs, 99),
-                       mWorstMs, mDrawCalls, mTriangles, PeakMegabytes());
+double FrameMeter::MeanCpuMs(int state) const {
+    const std::vector<double>& frames = mPassCpuMs.at(state);
+    return std::accumulate(frames.begin(), frames.end(), 0.0) / std::max<size_t>(frames.size(), 1);
+}
+
+std::string FrameMeter::Report(std::string_view scene, std::optional<double> firstFrameSeconds) const {
+    std::string passes;
+    for (int pass = 0; pass < RenderPasses::Count; ++pass) {
+        passes += fmt::format(R"({}"{}": {:.2f})", pass ? ", " : "",
+                              RenderPasses::NameOf(static_cast<RenderPass>(pass)), MeanCpuMs(0) - MeanCpuMs(pass + 1));
+    }
+    const double frames = std::max<double>(mFrameMs.size(), 1);
+    const std::string firstFrame =
+        firstFrameSeconds ? fmt::format(R"(, "first_frame_s": {:.3f})", *firstFrameSeconds) : "";
+    return fmt::format(
+        R"({{"scene": "{}", "threads": {}, "floor_ms": {:.2f}, "update_ms": {:.2f}, "frame_ms": {:.2f}, )"
+        R"("frame_p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
+        R"("fps": {:.1f}, "cpu_ms_per_frame": {:.2f}, "peak_rss_mb": {}{}, "passes": {{{}}}}})",
+        scene, AskedThreads(), FloorMs(), Percentile(mUpdateMs, 50), Percentile(mFrameMs, 50), Percentile(mFrameMs, 99),
+        mWorstMs, mDrawCalls, mTriangles, 1000 * frames / mWallMs, mCpuMs / frames, Usage().ru_maxrss / 1024,
+        firstFrame, passes);
 }
 
 } // namespace Vorlane

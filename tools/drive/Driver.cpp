@@ -122,12 +122,13 @@ void Driver::Type(std::string text) {
 }
 
 Ref<SceneObject> Driver::Find(std::string_view path) const {
-    if (path.starts_with('/')) return GameScene().Root().TryFind(path);
+    if (path.starts_with('/')) return GameScene().Root().TryFind(path.substr(1));
     const std::string_view name = path.substr(0, path.find('/'));
     const auto& layers = Vor::UIManager->Layers();
     const auto layer = std::find_if(layers.rbegin(), layers.rend(),
                                     [&](const auto& screen) { return screen->Object().Name() == name; });
-    return layer == layers.rend() ? nullptr : (*layer)->Object().TryFind(path.substr(name.size()));
+    return layer == layers.rend() ? nullptr
+                                  : (*layer)->Object().TryFind(path.substr(std::min(path.size(), name.size() + 1)));
 }
 
 Ref<SceneObject> Driver::Get(std::string_view path) const {

@@ -43,15 +43,19 @@ void PageSlider::LetDragsPage(const ObjectRef& parent, std::string_view path) {
 void PageSlider::SetScrollView(int view) {
     mScrolling = false;
     mCurrentView = Clamp(view);
-    MoveTo(OffsetOf(mCurrentView));
+    MoveList(OffsetOf(mCurrentView));
     mScreen->Object().Find(LeftArrow)->SetActive(mCurrentView > 0);
     mScreen->Object().Find(RightArrow)->SetActive(mCurrentView < mViewCount - 1);
     if (OnSettled) OnSettled();
 }
 
 void PageSlider::MoveTo(float x) {
-    KExtenstion::SetLocalX(mList, x);
     KExtenstion::SetLocalX(mBackground, x / Parallax);
+    MoveList(x);
+}
+
+void PageSlider::MoveList(float x) {
+    KExtenstion::SetLocalX(mList, x);
     if (OnMoved) OnMoved(x);
 }
 

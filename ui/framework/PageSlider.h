@@ -23,14 +23,17 @@ public:
     PageSlider(Flint::Behaviour& screen, ObjectRef list, int viewCount);
 
     int CurrentView() const { return mCurrentView; }
-    /// At once. It also mends a slide that ended with its screen being hidden.
+    /// At once, leaving the background where the last slide or drag put it. It also mends a slide that ended with its
+    /// screen being hidden.
     void SetScrollView(int view);
     /// For a touch area that lies over the background.
     void LetDragsPage(const ObjectRef& parent, std::string_view path);
 
 private:
     int Clamp(int view) const { return std::clamp(view, 0, mViewCount - 1); }
+    /// The list, and the background after it.
     void MoveTo(float x);
+    void MoveList(float x);
     void OnScrollViewButton(int delta);
     void OnBackgroundDragStart();
     void OnBackgroundDrag(Flint::Vec2 delta);

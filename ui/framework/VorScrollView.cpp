@@ -53,9 +53,11 @@ VorScrollView::ObjectRef VorScrollView::AddItem() {
 }
 
 VorScrollView::ObjectRef VorScrollView::Append(const std::function<void(const ObjectRef&)>& fill) {
-    const ObjectRef item = mTemplateItem->Clone(mGridTm);
+    // Filled before it joins the grid, so that the grid never lays out a half-made item.
+    const ObjectRef item = mTemplateItem->Clone();
     item->SetActive(true);
     fill(item);
+    item->SetParent(mGridTm);
     return item;
 }
 

@@ -62,7 +62,6 @@ void VorUIManager::Waiting::Localize() {
     constexpr std::string_view Id = "System_Waiting";
     const std::string text = Vor::String->GetOptional(Id);
     VorUIBase::SetLabel(mLoading, "Label", text.empty() || text == Id ? "Processing. Please wait." : text);
-    VorUIManager::Localize(*mLoading);
 }
 
 void VorUIManager::StartGame() {

@@ -59,9 +59,8 @@ void VorUserGuide::PauseAndGuide(const Step& step) {
     }
     mPauseTime = Clock::Now() + std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(step.Delay));
     mGuideClosed = false;
+    HoldCuesBack();
     mResumeCondition = step.Until;
-    mHighlightNeedClosing = false;
-    RemoveHand();
 
     LoadGuideMessage(step.MessageId);
     ShowHighlightAndMessage(step);
@@ -221,6 +220,8 @@ Ref<SceneObject> VorUserGuide::ShowHandGuide(Vec2 viewportPos, std::string_view 
     mHandGuideObj = Templates::Instantiate("Widgetry/Tutorial_Guide", mGuidePanel->Parent());
     mHandGuideObj->Find(handType)->SetActive(true);
     SetUIViewportPos(*mHandGuideObj, viewportPos == Vec2() ? ScreenCenter : viewportPos);
+    VorUIManager::Localize(*mHandGuideObj);
+    ShowCues(mCuesShown);
     return mHandGuideObj;
 }
 

@@ -179,6 +179,12 @@ private:
     /// The touch after the last text will swap the highlight for this hand.
     void ShowHandAfterTexts(std::string handType, Flint::Vec2 viewportPos = {});
     void RemoveHand();
+    /// What asks the player for a touch (the text, the mark that a tap goes on, the hand) keeps out of sight while a
+    /// touch would still be swallowed, so that no touch made on its word is lost.
+    void HoldCuesBack();
+    Flint::Routine RevealCues();
+    bool CuesDue() const;
+    void ShowCues(bool shown);
 
     /// Only what is highlighted can be pressed.
     void PointAt(const Step& step);
@@ -207,6 +213,8 @@ private:
     bool mIsClosingIn = false;
     bool mIsModal = false;
     Flint::Action mHoleAction;
+    Flint::RoutineHandle mRevealing;
+    bool mCuesShown = true;
 
     bool mGuideClosed = true;
     Flint::Clock::TimePoint mPauseTime;

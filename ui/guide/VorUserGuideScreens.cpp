@@ -5,6 +5,7 @@
 #include "app/model/VorAccountEvents.h"
 #include "app/platform/VorAdvertisement.h"
 #include "app/platform/VorPlatform.h"
+#include "app/storage/VorLocalData.h"
 #include "foundation/engine/KSceneExtenstion.h"
 #include "ui/VorMainUI.h"
 #include "ui/VorUpgradeUI.h"
@@ -46,11 +47,14 @@ Vec2 AtBottom(float x, float y) {
 
 void VorUserGuide::OnLogin(const VorAccount& account) {
     const int cleared = account.GetMaxClearedStageId();
-    for (const auto& [flag, stage] : {std::pair{Guide_SkillShot, TutorialCompleteStageId},
-                                      {Guide_BulletTime, TutorialCompleteStageId},
-                                      {Guide_RushMode, RushEnabledStageId},
-                                      {Guide_RankingMode, RankingEnabledStageId}}) {
-        if (cleared >= stage) FirstTime(flag);
+    if (cleared >= TutorialCompleteStageId) {
+        for (const auto& [flag, stage] : {std::pair{Guide_SkillShot, TutorialCompleteStageId},
+                                          {Guide_BulletTime, TutorialCompleteStageId},
+                                          {Guide_RushMode, RushEnabledStageId},
+                                          {Guide_RankingMode, RankingEnabledStageId}}) {
+            if (cleared >= stage) LocalBitFlagsExt::Set(flag, true);
+        }
+        Vor::LocalData->Save();
     }
     const auto& events = Vor::GameData->TutorialEvent;
     mSkillShotEvent = events.at("SkillShot");
@@ -196,6 +200,7 @@ bool VorUserGuide::OnStageResultNextButton(SceneObject& screen, int packedStageI
 
 void VorUserGuide::GuideUpgrade() {
     constexpr float Delay = 0.5f;
+    // Around a cut-out this screen's sides move in, but nothing on it moves up or down, and neither does the ring.
     PauseAndGuide({.Anchor = OnLeftSide(-430, 133, Edge::Top), .Delay = Delay, .Scale = {3.1f, 0.9f}});
     mNextStep = [] {
         Vor::UserGuide->PauseAndGuide({.Anchor = AtBottom(0, -280), .Delay = Delay, .Scale = {1.6f, 0.8f}});

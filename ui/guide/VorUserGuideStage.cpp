@@ -137,8 +137,7 @@ void VorUserGuide::OnKillEnemy(VorEnemy& enemy, bool afterDeathAnim) {
     if (!CanInterrupt()) return;
     // Also after the fade, for an enemy who left without being killed.
     if (IsGuideShootable(enemy)) ResumeStage();
-    // Bodies go on fading while the stage is held, and must not push another lesson aside.
-    if (afterDeathAnim && mGuideClosed && FirstTime(Guide_EnemyKill)) GuidePoints();
+    if (afterDeathAnim && FirstTime(Guide_EnemyKill)) GuidePoints();
 }
 
 void VorUserGuide::GuidePoints() {
@@ -246,7 +245,7 @@ void VorUserGuide::GuideDodge(LocalBitFlags flag, const std::string& messageId, 
 
 void VorUserGuide::GuideSkillShotOnAPC() {
     // It follows the lesson on dodging, once that has been learnt.
-    if (!mGuideClosed || !CanInterrupt()) return;
+    if (!CanInterrupt()) return;
     const bool due = (mDaily.mGuideAPCDailyAttack && !std::exchange(mDaily.mGuideAPCDailyDodge, true)) ||
                      (LocalBitFlagsExt::IsOn(Guide_APC_Attack) && FirstTime(Guide_APC_SkillShot));
     if (!due) return;
@@ -263,7 +262,7 @@ void VorUserGuide::OnEnterHostageAction(VorEnemy& enemy) {
 }
 
 bool VorUserGuide::GuideHostageEnemy(VorEnemy& enemy) {
-    if (!mGuideClosed || !CanInterrupt()) return false;
+    if (!CanInterrupt()) return false;
     const bool isRival = Is<VorBossAgentEnemy>(enemy);
     const bool dueToday = mDaily.mGuideHostageActionDaily && !std::exchange(mDaily.mGuideHostageActionDailyHead, true);
     if (!dueToday && !FirstTime(isRival ? Guide_Boss_Hostage : Guide_Speed_Hostage)) return false;

@@ -111,7 +111,8 @@ void VorRankingModeUI::BindButtons() {
     ButtonAction("Button_Start/Label", Bind(this, &VorRankingModeUI::OnStartButton));
     ButtonAction("Shop_Button/Background", Bind(this, &VorRankingModeUI::OnShopButton));
     const ObjectRef season = Object().Find(SeasonBlock);
-    ButtonAction(season, "Icon_Reward_Box", Bind(this, &VorRankingModeUI::OnSeasonRewardButton));
+    for (const std::string_view prizes : {"Icon_Reward_Box_Info", "Icon_Reward_Box"})
+        ButtonAction(season, prizes, Bind(this, &VorRankingModeUI::OnSeasonRewardButton));
     ButtonAction(season, "Button_HallOfFame/Icon", Bind(this, &VorRankingModeUI::OnHallOfFameButton));
 }
 
@@ -196,6 +197,8 @@ void VorRankingModeUI::UpdateSeasonInfo() {
     const ObjectRef block = Object().Find(SeasonBlock);
     block->SetActive(!Seasons.empty());
     if (Seasons.empty()) return;
+    block->Find("Icon_Reward_Box_Info")->SetActive(false);
+    block->Find("Icon_Reward_Box")->SetActive(true);
     SetLabel(block, "Title_Label", Vor::String->Get("Ranking_Season_Text", "season", Seasons.back().SeasonNum));
     SetSeasonTime();
 }

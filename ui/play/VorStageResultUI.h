@@ -96,7 +96,8 @@ private:
     void ShowUpgradeHint();
     void EndWithFanfare();
     void SoundPlay(const VorAudioAsset& sound) const;
-    Flint::Seconds Wait(float seconds) const { return mSkipResult ? Flint::NextFrame() : Flint::Seconds(seconds); }
+    /// A hurried wait lasts a frame, also one that was under way when the player tapped.
+    Flint::Routine Wait(float seconds);
 
     Flint::Ref<VorStage> mStage;
     bool mSuccess = false;

@@ -89,6 +89,14 @@ int GoalRow(StageGoalType goal) {
 
 } // namespace
 
+Routine VorStageResultUI::Wait(float seconds) {
+    constexpr float Slack = 1e-4f; // as the routines' own clock allows
+    const float due = Time::Now() + seconds;
+    do {
+        co_await NextFrame();
+    } while (!mSkipResult && Time::Now() + Slack < due);
+}
+
 Routine VorStageResultUI::ShowStageSuccess() {
     const ObjectRef panel = ShowPanel(ResultPanel::StageClear);
     SetStoryTitle(panel);

@@ -1,0 +1,134 @@
+#include "combat/enemies/VorEnemy.h"
+#include "engine/host/Screen.h"
+#include "engine/widgets/Widget.h"
+#include "stage/VorStage.h"
+#include "stage/controls/VorSkillShot.h"
+#include "stage/spawning/VorSpawnList.h"
+#include "tests/journeys/Journey.h"
+#include "ui/guide/VorUserGuide.h"
+
+using namespace Flint;
+
+namespace Vorlane {
+namespace {
+
+using testing::IsSupersetOf;
+
+const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";
+const std::string Message = GuidePanel + "GuideMsg/Text";
+const std::string Mark = GuidePanel + "GuideMsg/Plate/More";
+const std::string Hand = "/Widgetry/TopMostLayer/Tutorial_Guide";
+constexpr std::string_view Gestures[] = {"StageMode", "SkillShot", "BulletTime", "Dodge"};
+constexpr float ReactionSeconds = 0.35f;
+
+/// What the player has to go on.
+enum class Cue { None, Mark, Hand, Highlight };
+
+/// A player who reads nothing but what the screen shows, gives it the time a person needs, and then does once what it
+/// asks: a tap where the mark says that a tap goes on, the gesture that the hand makes, a tap on what the highlight
+/// rings. Each of those must move the lesson on.
+class Lessons : public Journey {
+protected:
+    static bool IsOpen() { return !Vor::UserGuide->GuideClosed(); }
+
+    /// Shown, and not faded out.
+    bool Seen(std::string_view path) const {
+        const Ref<SceneObject> object = game->Find(path);
+        if (!object || !object->ActiveInHierarchy()) return false;
+        for (Ref<SceneObject> each = object; each; each = each->Parent()) {
+            if (const Ref<Widget> widget = each->Get<Widget>(); widget && widget->Alpha < 0.5f) return false;
+        }
+        return true;
+    }
+
+    std::string Gesture() const {
+        for (const std::string_view gesture : Gestures) {
+            if (Seen(fmt::format("{}/{}", Hand, gesture))) return std::string(gesture);
+        }
+        return {};
+    }
+
+    Cue CueShown() const {
+        if (Seen(Mark)) return Cue::Mark;
+        if (!Gesture().empty()) return Cue::Hand;
+        const bool ringed = Vor::UserGuide->Condition() == VorUserGuide::ResumeCondition::Kill;
+        return ringed && Seen(Message) ? Cue::Highlight : Cue::None;
+    }
+
+    /// Whatever a touch that counts would change.
+    std::string State() const {
+        const Ref<VorEnemy>& enemy = Vor::UserGuide->KillGuideEnemy();
+        return fmt::format("{} {} [{}] {} {} {} {}", IsOpen(), Vor::UserGuide->MessageId(),
+                           IsOpen() ? game->TextOf(Message) : "", game->Active(GuidePanel + "Highlight"),
+                           bool(game->Find(Hand)), int(Vor::UserGuide->Condition()), enemy ? enemy->CurrentHp() : 0);
+    }
+
+    static std::string StepName() {
+        const std::string& id = Vor::UserGuide->MessageId();
+        return id.empty() ? fmt::format("Until{}", int(Vor::UserGuide->Condition())) : id;
+    }
+
+    void LearnNext() {
+        game->Until("a lesson", IsOpen);
+        Learn();
+    }
+
+    /// Follows the open lesson to its end, and any that it leads straight into.
+    void Learn() {
+        constexpr int MostTouches = 12;
+        for (int touches = 0; IsOpen(); ++touches) {
+            ASSERT_LT(touches, MostTouches) << State();
+            if (StepName() != lessons.back()) lessons.push_back(StepName());
+            game->Until("something to act on", [&] { return CueShown() != Cue::None || !IsOpen(); }, 5);
+            if (!IsOpen()) return;
+            game->Wait(ReactionSeconds);
+            const std::string before = State();
+            Draw();
+            Act(CueShown());
+            game->Wait(0.1f);
+            EXPECT_NE(State(), before) << "a touch went to waste";
+        }
+    }
+
+    void Act(Cue cue) {
+        const Ref<SceneObject> hole = game->Get(Bot::GuideHole);
+        const std::string gesture = Gesture();
+        Bot bot(*game);
+        if (cue == Cue::Highlight) return game->TapAt(Bot::AimAt(*Vor::UserGuide->KillGuideEnemy()).value());
+        if (cue == Cue::Mark || gesture == "StageMode") {
+            const bool inStage = Vor::Stage && Vor::Stage->FreezedByGuide();
+            return game->TapAt(inStage || !hole->ActiveInHierarchy() ? Bot::PointOnGround() : game->CenterOf(*hole));
+        }
+        if (gesture == "SkillShot") {
+            const auto enemies = Vor::Stage->SpawnList().EnemyList();
+            return bot.SkillShot(!enemies.empty() && enemies.back()->SpawnIndex < VorSpawnList::StageMaxCount / 2);
+        }
+        if (gesture == "BulletTime") return bot.BulletTime();
+        bot.Dodge(/*upward=*/true);
+    }
+
+    void Draw() {
+        if (const char* folder = std::getenv("VORLANE_PICTURES"))
+            game->Shot(fmt::format("{}/lesson_{:02}_{}.png", folder, ++mPictures, lessons.back()));
+    }
+
+    std::vector<std::string> lessons{""};
+
+private:
+    int mPictures = 0;
+};
+
+TEST_F(Lessons, TakeOneTouchForEachThingThatTheyShow) {
+    Launch();
+    DismissLoginPopups();
+    game->Back();
+    LearnNext();
+    LearnNext();
+    game->Until("the fight", [] { return Vor::Stage && Vor::Stage->IsPlaying(); });
+    for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
+        bot.PlayUntil(IsOpen);
+    EXPECT_THAT(lessons, IsSupersetOf({"EnemyAppear", "EnemyKill", "Exemption", "SkillShot", "BulletTime"}));
+}
+
+} // namespace
+} // namespace Vorlane
