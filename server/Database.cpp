@@ -124,6 +124,10 @@ Statement Database::Prepare(const char* sql) {
     return Statement(prepared.Statement, &prepared.InUse);
 }
 
+int64_t Database::Changes() const {
+    return sqlite3_total_changes64(mConnection.get());
+}
+
 void Database::RunScript(const char* sql) {
     Check(mConnection.get(), sqlite3_exec(mConnection.get(), sql, nullptr, nullptr, nullptr));
 }
@@ -134,7 +138,7 @@ Database::Savepoint::~Savepoint() {
 }
 
 void Database::Savepoint::Keep() {
-    mDatabase.RunScript("RELEASE part");
+    mDatabase.Run("RELEASE part");
     mKept = true;
 }
 

@@ -61,6 +61,8 @@ public:
     ~Database();
     Database(const Database&) = delete;
 
+    int64_t Changes() const;
+
     /// Runs statements that take no values.
     void RunScript(const char* sql);
 
@@ -82,12 +84,12 @@ public:
         /// A writer's transaction takes the file's lock at once: a deferred one could not wait for it when it came to
         /// write.
         explicit Transaction(Database& database) : mDatabase(database) {
-            database.RunScript(database.mAccess == Access::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
+            database.Run(database.mAccess == Access::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
         }
         Transaction(const Transaction&) = delete;
         ~Transaction();
 
-        void Commit() { mDatabase.RunScript("COMMIT"); }
+        void Commit() { mDatabase.Run("COMMIT"); }
 
     private:
         Database& mDatabase;
@@ -96,7 +98,7 @@ public:
     /// Inside a transaction, keeps the changes made during its life, or none, without ending the transaction.
     class Savepoint {
     public:
-        explicit Savepoint(Database& database) : mDatabase(database) { database.RunScript("SAVEPOINT part"); }
+        explicit Savepoint(Database& database) : mDatabase(database) { database.Run("SAVEPOINT part"); }
         Savepoint(const Savepoint&) = delete;
         ~Savepoint();
 

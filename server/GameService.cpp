@@ -18,6 +18,8 @@ using namespace KestLib;
 
 namespace {
 
+constexpr int MinReaders = 4;
+
 template <class Packet>
 Packet Decode(std::string_view body, KByteView key) {
     try {
@@ -106,15 +108,28 @@ GameService::GameService(const std::filesystem::path& database, std::optional<in
     : mFile(database),
       mCompressedDatasheet(KCompressor::CompressPiece(KJson::ToJson(*mDatasheet.Bundle))),
       mDevCode(devCode),
-      mWriter(database, mCommits) {}
+      mWriter(database, mCommits),
+      mReaderSlots(std::max(MinReaders, 2 * static_cast<int>(std::thread::hardware_concurrency()))) {
+    for (const auto& [name, handler] : Handlers)
+        mHabits[name];
+}
 
 GameService::~GameService() = default;
 
 std::string GameService::Answer(std::string_view packet, std::string_view sessionId, std::string_view body, int now) {
-    // A login always opens a session, and so always writes.
-    if (packet != "Login")
-        if (std::optional<std::string> reply = AnswerReading(packet, sessionId, body, now)) return std::move(*reply);
+    // A login always opens a session, and so always writes. A name that no packet has is refused by a reader.
+    const auto habit = mHabits.find(packet);
+    const bool known = habit != mHabits.end();
+    if (packet != "Login" && (!known || habit->second.WorthReading())) {
+        std::optional<std::string> reply = AnswerReading(packet, sessionId, body, now);
+        if (known) habit->second.Wrote = !reply;
+        if (reply) return std::move(*reply);
+    }
     return mWriter.Run([&](Store& store) { return Run(store, packet, sessionId, body, now); })();
+}
+
+bool GameService::Habit::WorthReading() {
+    return !Wrote || ++Skipped % RetryReadingEvery == 0;
 }
 
 std::optional<std::string> GameService::AnswerReading(std::string_view packet, std::string_view sessionId,
@@ -170,6 +185,7 @@ GameService::Outcome GameService::AnswerInSession(Request& request, std::string_
 }
 
 std::unique_ptr<Store> GameService::TakeReader() {
+    mReaderSlots.acquire();
     {
         const std::scoped_lock lock(mReadersMutex);
         if (!mIdleReaders.empty()) {
@@ -178,12 +194,20 @@ std::unique_ptr<Store> GameService::TakeReader() {
             return reader;
         }
     }
-    return std::make_unique<Store>(mFile, Database::Access::Reader);
+    try {
+        return std::make_unique<Store>(mFile, Database::Access::Reader);
+    } catch (...) {
+        mReaderSlots.release();
+        throw;
+    }
 }
 
 void GameService::ReturnReader(std::unique_ptr<Store> reader) {
-    const std::scoped_lock lock(mReadersMutex);
-    mIdleReaders.push_back(std::move(reader));
+    {
+        const std::scoped_lock lock(mReadersMutex);
+        mIdleReaders.push_back(std::move(reader));
+    }
+    mReaderSlots.release();
 }
 
 } // namespace Vorlane::Server

@@ -5,7 +5,9 @@
 #include "server/GroupCommit.h"
 #include "server/Request.h"
 
+#include <map>
 #include <mutex>
+#include <semaphore>
 
 namespace Vorlane::Server {
 
@@ -31,6 +33,17 @@ public:
 private:
     using Outcome = GroupCommit::Outcome;
 
+    /// Whether a packet has lately had something to change. One that has goes straight to the writer, save now and
+    /// then, so that a reader may find out that it no longer does.
+    struct Habit {
+        static constexpr uint32_t RetryReadingEvery = 16;
+
+        bool WorthReading();
+
+        std::atomic<bool> Wrote = false;
+        std::atomic<uint32_t> Skipped = 0;
+    };
+
     /// Nothing when the request has something to change.
     std::optional<std::string> AnswerReading(std::string_view packet, std::string_view sessionId, std::string_view body,
                                              int now);
@@ -49,6 +62,10 @@ private:
     const std::optional<int> mDevCode;
     std::atomic<uint64_t> mCommits = 0;
     GroupCommit mWriter;
+    /// Made for every packet at the start, and never added to, so that threads may share it.
+    std::map<std::string_view, Habit, std::less<>> mHabits;
+    /// More readers at once than the machine has cores would only take turns.
+    std::counting_semaphore<> mReaderSlots;
     std::mutex mReadersMutex;
     std::vector<std::unique_ptr<Store>> mIdleReaders;
 };

@@ -44,6 +44,7 @@ void GroupCommit::CommitTogether(std::deque<Waiting>& batch) {
     std::vector<std::variant<Outcome, std::exception_ptr>> outcomes;
     try {
         Database::Transaction transaction = mStore.Begin();
+        const int64_t changesBefore = mStore.Changes();
         for (Waiting& waiting : batch) {
             Database::Savepoint part = mStore.BeginPart();
             try {
@@ -56,7 +57,8 @@ void GroupCommit::CommitTogether(std::deque<Waiting>& batch) {
                 outcomes.emplace_back(std::current_exception());
             }
         }
-        transaction.Commit();
+        // A batch of refusals has nothing to keep, and so nothing to sync; the transaction rolls back.
+        if (mStore.Changes() != changesBefore) transaction.Commit();
     } catch (...) {
         // Nothing of the batch is on disk, so none of it may be answered as done.
         const std::exception_ptr failure = std::current_exception();

@@ -37,7 +37,8 @@ struct HttpLimits {
     size_t MaxHeaderSize = 16 << 10;
     size_t MaxBodySize = 1 << 20;
     int Backlog = 1024;
-    int Workers = 64;
+    /// Enough that the requests waiting for a commit leave workers for the others.
+    int Workers = 256;
 };
 
 /// Answers HTTP/1.1 for a handler, so that no client, however slow or idle, holds up another. One thread waits on

@@ -44,7 +44,7 @@ std::optional<std::string> FirstText(Statement rows) {
 } // namespace
 
 Store::Store(const std::filesystem::path& file, Database::Access access, std::atomic<uint64_t>* commits)
-    : mDatabase(file, access, commits) {
+    : mDatabase(file, access, commits), mKeepsParsed(access == Database::Access::Writer) {
     if (access == Database::Access::Reader) return;
     Database::Transaction transaction = Begin();
     mDatabase.RunScript(Schema);
@@ -65,6 +65,7 @@ Player Store::ParsePlayer(std::string_view accountId, const std::string& json) {
 }
 
 void Store::KeepParsed(const std::string& json, const Player& player) {
+    if (!mKeepsParsed) return;
     if (mParsed.size() >= ParsedPlayers) mParsed.clear();
     mParsed.insert_or_assign(player.Account.Id, Parsed{json, player});
 }

@@ -38,6 +38,8 @@ public:
     Database::Transaction Begin() { return Database::Transaction(mDatabase); }
     /// One request's share of the writer's transaction.
     Database::Savepoint BeginPart() { return Database::Savepoint(mDatabase); }
+    /// Counts the rows that have been written since the connection opened.
+    int64_t Changes() const { return mDatabase.Changes(); }
 
     std::optional<Player> FindPlayer(std::string_view accountId);
     /// The player as stored, for SavePlayer to tell whether anything changed.
@@ -96,6 +98,8 @@ private:
     void KeepParsed(const std::string& json, const Player& player);
 
     Database mDatabase;
+    /// Only the writer sees a player often enough for it to be worth keeping.
+    const bool mKeepsParsed;
     std::unordered_map<std::string, Parsed> mParsed;
 };
 

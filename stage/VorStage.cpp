@@ -272,7 +272,9 @@ void VorStage::FinishStage(bool success) {
 }
 
 void VorStage::Revive(const std::string& newShapeId, const std::shared_ptr<PlayerStat>& newShapeStat) {
-    if (mRevived) return;
+    // Only a revival is used up. Another hero may still carry the rush on, which the server has granted by now: were
+    // that refused here, the run would stand still with nobody alive.
+    if (mRevived && newShapeId.empty()) return;
     VorDebug::Log("Stage Revived : {0}", mStageId.ToString());
     if (newShapeId.empty()) {
         mRevived = true;

@@ -175,8 +175,9 @@ void VorStageFinish::EndWaitForResult() {
 }
 
 void VorStageFinish::ShowRevivalPopup() {
-    if (mStage->AlreadyRevived()) return Decline();
+    // A continue with another hero uses up no revival, so it is offered first.
     if (mStage->StageId().Type() == StageType::Rush && ShowContinuePopup()) return;
+    if (mStage->AlreadyRevived()) return Decline();
     const int price = VorGameDataExtention::GetRebirthGold(*Vor::GameData, mStage->StageId());
     if (price == 0) return Decline();
     VorPopupUI::Show(PopupType::Revival)
@@ -198,8 +199,11 @@ bool VorStageFinish::ShowContinuePopup() {
     for (int index = 0; index < skins.PCCount(); ++index) {
         const std::string hero = Unwrap(skins.GetBaseSkin(index));
         if (!Vor::Account->HaveShape(*Vor::GameData, hero) || KExtenstion::Contains(used, hero)) continue;
+        const std::string skin = skins.GetRecentSkin(index);
+        // A hero without a skin to wear ends the search, as if nobody were left.
+        if (skin.empty()) break;
         VorPopupUI::Show(PopupType::Continue)
-            ->SetContinue(used, skins, skins.GetRecentSkin(index), Bind(this, &VorStageFinish::OnContinueAnswer));
+            ->SetContinue(used, skins, skin, Bind(this, &VorStageFinish::OnContinueAnswer));
         return true;
     }
     if (rush->Revived) Decline();

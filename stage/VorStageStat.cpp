@@ -85,11 +85,12 @@ void VorStageStat::ResetChainKill() {
 
 int VorStageStat::ApplyChainBonus(int chainKill) const {
     const auto row = ChainRow(chainKill);
+    if (!row) mChainImageScaler->SetBaseScale(1);
     if (!mFreeze) {
         // Without a row too, or a new chain would begin under the badge of the old one.
         mChainKillUI_Sprite->Name = row ? row->spriteName : "";
         mChainKillUI_Sprite->Object().SetActive(!mChainKillUI_Sprite->Name.empty());
-        mChainImageScaler->SetBaseScale(row ? row->spriteScale : 1);
+        if (row) mChainImageScaler->SetBaseScale(row->spriteScale);
     }
     if (!row) return 0;
     const int ownBonus = row->bonusPointRate > 0 ? std::max(mStage.Player()->Stat().pointBonus, 0) : 0;

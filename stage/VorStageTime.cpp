@@ -57,18 +57,23 @@ bool VorStageTime::StandsStill() const {
 }
 
 void VorStageTime::UpdateLabel() const {
+    constexpr int SecondsAMinute = 60;
     const float shown = mTimeLimited ? std::max(Remain(), 0.f) : mElapsed;
     const int seconds = KMath::Floor(shown);
     if (!mTimeLimited || shown >= StageEndHighlight) {
-        mTimeUI->Text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+        SetLabelText(fmt::format("{}:{:02}", seconds / SecondsAMinute, seconds % SecondsAMinute));
         return;
     }
     const float fraction = shown - seconds;
     const float alarm = fraction * fraction;
-    mTimeUI->Text = fmt::format("{}.{:02}", seconds, int(fraction * 100));
+    SetLabelText(fmt::format("{}.{:02}", seconds % SecondsAMinute, int(fraction * 100)));
     mTimeUI->Tint = {1, 1 - alarm, 1 - alarm, 1};
     mTimeUI->Object().SetLocalScale({alarm + 2, alarm + 2, 1});
     mTimeUI->Object().SetLocalPosition(HighlightPosition);
+}
+
+void VorStageTime::SetLabelText(std::string text) const {
+    if (mTimeUI->Text != text) mTimeUI->Text = std::move(text);
 }
 
 } // namespace Vorlane

@@ -28,6 +28,8 @@ public:
 private:
     bool StandsStill() const;
     void UpdateLabel() const;
+    /// Leaves the label alone while its text stays the same.
+    void SetLabelText(std::string text) const;
 
     VorStage& mStage;
     int mStageEndTime = NoLimit;

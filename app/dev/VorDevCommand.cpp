@@ -4,10 +4,12 @@
 #include "app/dev/VorDebug.h"
 #include "app/dev/VorDevPanel.h"
 #include "app/model/VorAccountEvents.h"
+#include "app/net/VorServerComm.h"
 #include "app/net/VorServerLogin.h"
 #include "app/storage/LocalBitFlags.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Time.h"
 #include "foundation/KEnum.h"
 #include "foundation/KUtil.h"
 #include "stage/VorStageStarter.h"
@@ -42,10 +44,14 @@ void UseWorkbook(const HttpTransfer& download) {
 }
 
 Routine DownloadWorkbook() {
+    constexpr float Patience = VorServerComm::RequestTimeoutSec;
     const auto download = Host::Current().Http.Start({VorDevCommand::DataUrl});
-    while (!download->IsDone())
+    const float startTime = Time::Now();
+    while (!download->IsDone() && Time::Now() - startTime <= Patience)
         co_await NextFrame();
     try {
+        // Leaving the routine abandons a download that is still under way.
+        if (!download->IsDone()) throw std::runtime_error(fmt::format("No workbook came within {} s", Patience));
         UseWorkbook(*download);
     } catch (const std::exception& error) {
         VorDebug::StatusWarn("Data reloading ERROR : {0}", error.what());

@@ -131,7 +131,6 @@ void VorServerLogin::Apply(S_Login& pkt) {
     Vor::LocalData->Save();
     KDateTime::SyncTo(pkt.ServerNow);
     VorDevPanel::Inst->SetActive(pkt.Token == BuildSettings::DevGrant);
-    VorRankingModeUI::ForgetLeaderBoards();
     if (pkt.RankingData2) VorRankingModeUI::SetLeaderBoardData(*pkt.RankingData2);
     VorMainUI::DailyRewardGold = pkt.DailyRewardGold;
     VorMainUI::Mails = pkt.Mails;

@@ -60,7 +60,6 @@ void VorBossEnemy::AddAttackRange(float atkSpeed) {
         mAttackList.emplace_back(*this, point, atkSpeed, i, mAttackAmount);
         if (!Vor::Stage->NotShootable()) Vor::UserGuide->OnBossAttack(*this, point);
     }
-    MarkerSound.Play();
 }
 
 void VorBossEnemy::ClearAttackRanges() {

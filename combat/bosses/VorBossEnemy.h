@@ -12,9 +12,6 @@ class VorBossEnemy : public VorEnemy {
 public:
     static constexpr int BossSpawnIndex = 4;
 
-    /// Played when a volley is marked.
-    VorAudioAsset MarkerSound;
-
     void Init(float adjustedAtkSpeed) override;
     void Tick(float deltaTime) override;
     void Release() override;
@@ -58,7 +55,7 @@ private:
     int mAttackAmount = 1;
     bool mAttackEnable = true;
 
-    FLINT_BEHAVIOUR(VorBossEnemy, VorEnemy, MarkerSound)
+    FLINT_BEHAVIOUR(VorBossEnemy, VorEnemy)
 };
 
 } // namespace Vorlane

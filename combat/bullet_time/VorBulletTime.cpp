@@ -136,7 +136,7 @@ void VorBulletTime::StartBulletStep() {
     mStartPlayerPos = player.Position();
 
     const float slowRate = mBulletData->enemyAtkSpeedRate * 0.01f;
-    mTimeBack.emplace(mStage.SpawnList().EnemyList(), slowRate);
+    mTimeBack.emplace(mStage.SpawnList().EnemyList().ToVector(), slowRate);
     mStage.Spawner().SetTimeRateNoApply(slowRate);
     mStage.Spawner().FreezeSpawn(false);
     mStage.Background().OnBulletTime(mStep);

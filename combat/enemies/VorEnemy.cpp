@@ -143,7 +143,8 @@ void VorEnemy::InitHpGauge() {
 
 void VorEnemy::AttachHpGauge(PoolType type) {
     const Ref<SceneObject> gauge = Vor::ObjectPool->Acquire(type);
-    mHpGaugeUI = Vor::Stage->Hud().AddAttachedUI(*gauge, Object(), HpGaugeOffset, nullptr, /*dynamicCamera=*/false);
+    // Bound to his feet: the gauge's template lifts it over his head.
+    mHpGaugeUI = Vor::Stage->Hud().AddAttachedUI(*gauge, Object(), Vec3(0), nullptr, /*dynamicCamera=*/false);
     mHpGauge = gauge->Get<VorHpGauge>();
     mHpGauge->SetMaxHp(mEnemyData->hp, Vor::Player->Stat().atk, Vor::Stage->MaximumEnemyHp());
 }

@@ -58,8 +58,6 @@ public:
     std::vector<std::shared_ptr<Flint::Texture>> TextureVariations;
     Flint::Vec3 HeadAimOffset;
     Flint::Ref<Flint::SceneObject> HeadAimBone;
-    /// The point of his own space that the gauge floats at.
-    Flint::Vec3 HpGaugeOffset;
 
     /// The caller then sets SpawnIndex and calls Init, or calls InitReplay.
     static Flint::Ref<VorEnemy> Acquire(const Row<VorGameData::EnemyDataT>& enemyData);
@@ -140,7 +138,7 @@ private:
 
     FLINT_BEHAVIOUR(VorEnemy, VorNpcBase, NormalParts, HardParts, ShowNormalPartsForEasy, ShotSound, FinishShotSound,
                     AppearSound, HitSound, DeathSound, MuzzleEffect, MuzzleBase, MuzzleOffset, MuzzleRotation,
-                    TextureVariations, HeadAimOffset, HeadAimBone, HpGaugeOffset)
+                    TextureVariations, HeadAimOffset, HeadAimBone)
 };
 
 } // namespace Vorlane

@@ -97,12 +97,12 @@ void VorShootAimPanel::Remove(Target ring, bool succeeded) {
     mStage.RunEffect(ring->UITm, ResultSeconds);
 }
 
-bool VorShootAimPanel::RemoveTimePassed(float timing) {
+int VorShootAimPanel::RemoveTimePassed(float timing) {
     const int before = AimCount();
     for (const Target& ring : std::vector(mAimList)) {
         if (ring->RemainTime < timing) Remove(ring, /*succeeded=*/false);
     }
-    return AimCount() < before;
+    return before - AimCount();
 }
 
 void VorShootAimPanel::Clear() {

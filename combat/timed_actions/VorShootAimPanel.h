@@ -58,8 +58,8 @@ public:
     Target CheckTargetHit(Flint::Vec2 viewportPos, float checkDist = CheckRadius) const;
     /// The ring shows its result on the way out.
     void Remove(Target ring, bool succeeded);
-    /// Fails the rings whose time is below `timing`; true when there were any.
-    bool RemoveTimePassed(float timing = -TouchAllowTiming);
+    /// Fails the rings whose time is below `timing`, and answers how many there were.
+    int RemoveTimePassed(float timing = -TouchAllowTiming);
     void Clear();
 
     const std::vector<Target>& AimList() const { return mAimList; }

@@ -7,6 +7,7 @@
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
+uniform vec2 PictureCorner; // Where the frame lies in the target, in pixels.
 
 const float EdgeShare = 0.125; // The least contrast that makes an edge, as a share of the brightest corner.
 const float EdgeLeast = 0.04;  // And the least in the dark.
@@ -19,7 +20,7 @@ vec4 Corner(ivec2 pixel, ivec2 step) {
 }
 
 void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    ivec2 pixel = ivec2(gl_FragCoord.xy - PictureCorner);
     vec4 middle = texelFetch(_MainTex, pixel, 0);
     float m = Luma(middle);
     float ul = Luma(Corner(pixel, ivec2(-1, 1)));

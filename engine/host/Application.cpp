@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/host/FramePacer.h"
+#include "engine/host/StepClock.h"
 
 namespace Flint {
 
@@ -12,12 +13,15 @@ Application::Application(const Window::Options& window, const std::filesystem::p
 
 void Application::Run() {
     FramePacer pacer(mHost.TargetFrameRate);
+    StepClock clock;
     while (!mWindow.WasClosed() && !mHost.IsQuitting()) {
-        const float seconds = std::chrono::duration<float>(pacer.WaitForNextFrame()).count();
-
+        const int steps = clock.Gain(pacer.WaitForNextFrame());
         mWindow.PumpEvents();
         mScene.SetApplicationPaused(!mWindow.IsInFront());
-        mHost.Step(mScene, std::min(seconds, LongestFrame), /*draw=*/true);
+        // A frame that came before the next step would show the same picture again.
+        if (steps == 0) continue;
+        for (int step = 1; step <= steps; ++step)
+            mHost.Step(mScene, Scene::FixedFrameTime, /*draw=*/step == steps);
         mWindow.Present(mHost.VerticalSync);
     }
 }

@@ -7,12 +7,9 @@
 namespace Flint {
 
 /// A program in a window: it owns the host, the window and the scene, and runs frames at the host's target rate until
-/// the window is closed or the game quits.
+/// the window is closed or the game quits. Each frame steps the world as often as a `StepClock` says, and draws once.
 class Application {
 public:
-    /// A longer frame is cut to this, so that a stall slows the game down instead of making it jump.
-    static constexpr float LongestFrame = 0.1f;
-
     Application(const Window::Options& window, const std::filesystem::path& dataFolder);
 
     void Run();

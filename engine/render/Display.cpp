@@ -18,19 +18,36 @@ std::shared_ptr<RenderTexture>& StandIn() {
     return texture;
 }
 
+std::shared_ptr<RenderTexture>& ShownSlot() {
+    static std::shared_ptr<RenderTexture> texture;
+    return texture;
+}
+
+/// Whether a full-screen effect has drawn the frame as shown already.
+bool IsFinishedByEffect() {
+    return StandIn() && StandIn() == ShownSlot();
+}
+
 void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options options) {
     if (!texture || texture->Width() != Screen::Width() || texture->Height() != Screen::Height())
         texture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), options);
+}
+
+/// Smooths the frame as drawn into the target in force, whose viewport is where the frame lies in it, at `corner`.
+void Smooth(glm::ivec2 corner) {
+    static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
+    const RenderPasses::Scope scope(RenderPass::Smoothing);
+    smooth->SetVector("PictureCorner", {Vec2(corner), 0, 0});
+    Graphics::Cover(Target(), *smooth);
 }
 
 /// The frame as the screen shows it, with the scene's edges smoothed. Drawing the scene with four samples a pixel
 /// instead would cost a software renderer a third of each frame and 26 MB more at 1280x720.
 RenderTexture& Finished() {
     const std::shared_ptr<RenderTexture>& shown = Shown();
-    if (Target() != shown) {
-        static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
-        const RenderPasses::Scope scope(RenderPass::Smoothing);
-        Graphics::Copy(Target(), shown, smooth.get());
+    if (!IsFinishedByEffect()) {
+        Graphics::SetTarget(shown);
+        Smooth({});
         Graphics::SetTarget(nullptr);
     }
     return *shown;
@@ -58,9 +75,8 @@ void ContinueOn(std::shared_ptr<RenderTexture> texture) {
 }
 
 const std::shared_ptr<RenderTexture>& Shown() {
-    static std::shared_ptr<RenderTexture> shown;
-    MatchScreen(shown, {});
-    return shown;
+    MatchScreen(ShownSlot(), {});
+    return ShownSlot();
 }
 
 void DrawFrame() {
@@ -70,13 +86,22 @@ void DrawFrame() {
 void Present(const Rect& pixels) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
-    RenderTexture& frame = Finished();
-    if (RenderPasses::IsLeftOut(RenderPass::Presenting)) return;
-    frame.BindForReading();
+    if (RenderPasses::IsLeftOut(RenderPass::Presenting)) return void(Finished());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Unscaled, the frame is smoothed straight into the window, which saves copying the whole picture once more.
+    if (max - min == glm::ivec2(Screen::Width(), Screen::Height()) && !IsFinishedByEffect()) {
+        Graphics::SetWindowTarget(Rect::FromCorners(min, max));
+        Smooth(min);
+        Graphics::SetTarget(nullptr);
+        return;
+    }
+    RenderTexture& frame = Finished();
+    frame.BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 

@@ -23,6 +23,7 @@ struct State {
     }
 
     std::shared_ptr<RenderTexture> Target;
+    bool OnWindow = false;
     Rect Viewport;
     /// What a shader reads where its material is silent: the view, the light and the defaults.
     Material Shared{nullptr};
@@ -36,6 +37,7 @@ State& TheState() {
 
 void BindTarget() {
     const auto& target = TheState().Target;
+    if (TheState().OnWindow) return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     (target ? target : Display::Target())->BindForDrawing();
 }
 
@@ -156,7 +158,14 @@ void SetTarget(std::shared_ptr<RenderTexture> target) {
     const Texture& size = target ? *target : *Display::Target();
     const Rect whole{0, 0, static_cast<float>(size.Width()), static_cast<float>(size.Height())};
     TheState().Target = std::move(target);
+    TheState().OnWindow = false;
     SetViewport(whole);
+}
+
+void SetWindowTarget(const Rect& pixels) {
+    TheState().Target = nullptr;
+    TheState().OnWindow = true;
+    SetViewport(pixels);
 }
 
 void SetViewport(const Rect& pixels) {
@@ -214,12 +223,15 @@ void Draw(const DrawCall& call) {
 
 void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material) {
     const std::shared_ptr<Material> plain = Material::Load("Copy");
-    Material& pass = material ? *material : *plain;
-    pass.SetTexture(Property::MainTexture, source);
     SetTarget(std::move(target));
+    Cover(source, material ? *material : *plain);
+}
+
+void Cover(const std::shared_ptr<Texture>& source, Material& material) {
     const RenderPasses::Scope scope(RenderPass::Copies);
-    Draw({.Geometry = Mesh::Quad().get(), .Look = &pass});
-    pass.SetTexture(Property::MainTexture, nullptr);
+    material.SetTexture(Property::MainTexture, source);
+    Draw({.Geometry = Mesh::Quad().get(), .Look = &material});
+    material.SetTexture(Property::MainTexture, nullptr);
 }
 
 RenderStats Stats() {

@@ -23,6 +23,8 @@ namespace Graphics {
 
 /// Also opens the viewport to the whole target.
 void SetTarget(std::shared_ptr<RenderTexture> target);
+/// Makes the window's own picture the target, with the viewport on `pixels` of it, until the next `SetTarget`.
+void SetWindowTarget(const Rect& pixels);
 /// In pixels of the target.
 void SetViewport(const Rect& pixels);
 /// Binds the target in force for a copy made by hand, with no mask and no scissor.
@@ -36,6 +38,8 @@ void Draw(const DrawCall& call);
 
 /// Covers `target` with `source`, which `material` gets as its main texture; without one it is a plain copy.
 void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material = nullptr);
+/// The same over the viewport of the target in force.
+void Cover(const std::shared_ptr<Texture>& source, Material& material);
 
 RenderStats Stats();
 void ResetStats();

@@ -166,11 +166,12 @@ void VorPlayer::UpdateHeartUI() {
     for (int i = 0; i < mHeartItems.Count(); ++i)
         mHeartItems.Item(i)->SetActive(i < mStat.heart);
 
-    // The row slides so that the hearts that are left stay centred.
-    const float from = mHeartUI->LocalPosition().x;
-    const float to = -IconSpacing * (std::min(mStat.heart, mHeartItems.Count()) - 1);
-    if (KMath::IsEqual(from, to)) return;
-    KExtenstion::FloatLerp(this, from, to, SlideSeconds, [row = mHeartUI](float x) { KExtenstion::SetLocalX(row, x); });
+    // The row slides so that the hearts that are left stay centred, as long as all of them can show.
+    const Vec3 from = mHeartUI->LocalPosition();
+    const float to = -IconSpacing * float(mStat.heart - 1);
+    if (KMath::IsEqual(from.x, to)) return;
+    KExtenstion::FloatLerp(this, from.x, to, SlideSeconds,
+                           [row = mHeartUI, from](float x) { row->SetLocalPosition({x, from.y, from.z}); });
 }
 
 void VorPlayer::EnableMuffler(bool value) {
@@ -204,7 +205,7 @@ void VorPlayer::EnableRankingCrown(std::optional<std::string> hatAsset) {
     mHatObject->SetLocalPosition(HatOffset);
     mHatObject->SetLocalScale(HatScale);
     mHatObject->SetLocalEuler(HatRotation);
-    mHatObject->SetLayerWithChildren(Object().Layer());
+    mHatObject->SetLayer(Object().Layer());
     if (HatHideObj) HatHideObj->SetActive(false);
 }
 

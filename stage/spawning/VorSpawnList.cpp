@@ -79,29 +79,20 @@ int VorSpawnList::GetSpawnCount() const {
     return int(std::ranges::count_if(mSpawnData, [](const SpawnData& slot) { return bool(slot.Npc); }));
 }
 
-template <class T>
-std::vector<Ref<T>> VorSpawnList::Occupants() const {
-    std::vector<Ref<T>> occupants;
-    for (const SpawnData& slot : mSpawnData) {
-        if (Ref<T> npc = slot.Npc.As<T>()) occupants.push_back(std::move(npc));
-    }
-    return occupants;
+VorSpawnList::Occupants<VorNpcBase> VorSpawnList::NpcList() const {
+    return Occupants<VorNpcBase>(mSpawnData);
 }
 
-std::vector<Ref<VorNpcBase>> VorSpawnList::NpcList() const {
-    return Occupants<VorNpcBase>();
+VorSpawnList::Occupants<VorEnemy> VorSpawnList::EnemyList() const {
+    return Occupants<VorEnemy>(mSpawnData);
 }
 
-std::vector<Ref<VorEnemy>> VorSpawnList::EnemyList() const {
-    return Occupants<VorEnemy>();
-}
-
-std::vector<Ref<VorCivilian>> VorSpawnList::CivilianList() const {
-    return Occupants<VorCivilian>();
+VorSpawnList::Occupants<VorCivilian> VorSpawnList::CivilianList() const {
+    return Occupants<VorCivilian>(mSpawnData);
 }
 
 Ref<VorBossEnemy> VorSpawnList::BossEnemy() const {
-    const auto bosses = Occupants<VorBossEnemy>();
+    const Occupants<VorBossEnemy> bosses(mSpawnData);
     return bosses.empty() ? nullptr : bosses.front();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Vor.h"
 
 #include <limits>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
         int mCount = 0;
     };
 
+    /// Those of one kind on the field, in slot order. Each step looks at the slots anew, so one who leaves while the
+    /// walk goes on is passed over, and one who arrives in a later slot is met.
+    template <class T>
+    class Occupants;
+
     explicit VorSpawnList(VorStage& stage);
 
     int MaxCount() const { return int(mSpawnData.size()); }
@@ -57,10 +63,11 @@ public:
     /// Empty for a free slot, and for a number that is no slot.
     Flint::Ref<VorNpcBase> GetSpawnedNpc(int index) const;
     int GetSpawnCount() const;
-    /// Those on the field now, in slot order.
-    std::vector<Flint::Ref<VorNpcBase>> NpcList() const;
-    std::vector<Flint::Ref<VorEnemy>> EnemyList() const;
-    std::vector<Flint::Ref<VorCivilian>> CivilianList() const;
+    Occupants<VorNpcBase> NpcList() const;
+    /// Bosses too.
+    Occupants<VorEnemy> EnemyList() const;
+    Occupants<VorCivilian> CivilianList() const;
+    /// The one in the lowest slot.
     Flint::Ref<VorBossEnemy> BossEnemy() const;
 
     void SetSpawn(int index, VorNpcBase& npc);
@@ -77,15 +84,60 @@ private:
         float DespawnTime = std::numeric_limits<float>::lowest();
     };
 
-    template <class T>
-    std::vector<Flint::Ref<T>> Occupants() const;
-
     VorStage& mStage;
     std::vector<SpawnData> mSpawnData;
     float mRespawnCooltime;
     std::vector<int> mRandomIndex;
     std::vector<int> mVersusIndex{3};
     bool mVersusMode = false;
+};
+
+template <class T>
+class VorSpawnList::Occupants : public std::ranges::view_interface<Occupants<T>> {
+public:
+    class Iterator {
+    public:
+        using iterator_concept = std::forward_iterator_tag;
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Ref<T>;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const std::vector<SpawnData>& slots, size_t index) : mSlots(&slots), mIndex(index) { SkipEmpty(); }
+
+        Ref<T> operator*() const { return (*mSlots)[mIndex].Npc.template As<T>(); }
+        Iterator& operator++() {
+            ++mIndex;
+            SkipEmpty();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        /// The slots may have become fewer since the walk began.
+        bool operator==(const Iterator& other) const { return Place() == other.Place(); }
+
+    private:
+        size_t Place() const { return mSlots ? std::min(mIndex, mSlots->size()) : 0; }
+        void SkipEmpty() {
+            while (mIndex < mSlots->size() && !(*mSlots)[mIndex].Npc.template As<T>())
+                ++mIndex;
+        }
+
+        const std::vector<SpawnData>* mSlots = nullptr;
+        size_t mIndex = 0;
+    };
+
+    explicit Occupants(const std::vector<SpawnData>& slots) : mSlots(&slots) {}
+
+    Iterator begin() const { return {*mSlots, 0}; }
+    Iterator end() const { return {*mSlots, mSlots->size()}; }
+    std::vector<Ref<T>> ToVector() const { return {begin(), end()}; }
+
+private:
+    const std::vector<SpawnData>* mSlots;
 };
 
 } // namespace Vorlane

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parse.h"
 #include "engine/host/Input.h"
+#include "engine/host/StepClock.h"
 #include "engine/host/TemporaryFolder.h"
 #include "engine/host/services/LocalGameServices.h"
 #include "tests/support/FakeWebServer.h"
@@ -153,6 +154,33 @@ TEST(Input, ATapWithinOneFrameShowsEachPhaseAndFingersTakeTheLowestNumber) {
     Input::PostCancelTouches();
     EXPECT_EQ(frame(), "1C0C");
     EXPECT_EQ(frame(), "");
+}
+
+TEST(StepClock, StepsAsOftenAsTheWallClockHasGainedAndDropsAStall) {
+    struct Case {
+        double FrameSeconds;
+        int Frames;
+        int Steps;
+    };
+    const Case cases[] = {
+        {1.0 / 60, 600, 600},   // As fast as the steps, one each frame however it jitters.
+        {1.0 / 144, 144, 60},   // Faster: most frames have none.
+        {1.0 / 30, 30, 60},     // Slower: two a frame.
+        {1.0 / 15, 15, 60},     // Slow, but each frame is within the most steps: all are made up.
+        {1.0 / 8, 8, 8 * StepClock::MostSteps}, // Beyond the most, the rest is dropped.
+        {1.0, 3, 3 * StepClock::MostSteps},
+    };
+    for (const Case& test : cases) {
+        StepClock clock;
+        int steps = 0;
+        for (int frame = 0; frame < test.Frames; ++frame) {
+            const double jitter = test.FrameSeconds == 1.0 / 60 ? (frame % 2 ? 0.002 : -0.002) : 0;
+            const int due = clock.Gain(std::chrono::duration<double>(test.FrameSeconds + jitter));
+            if (test.FrameSeconds == 1.0 / 60) EXPECT_EQ(due, 1) << "frame " << frame;
+            steps += due;
+        }
+        EXPECT_NEAR(steps, test.Steps, 1) << "frames of " << test.FrameSeconds << " s";
+    }
 }
 
 TEST(Utf8, CountsCharactersAndReplacesWhatIsBroken) {

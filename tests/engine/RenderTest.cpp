@@ -4,6 +4,7 @@
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderPass.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/SkinnedRenderer.h"
@@ -113,6 +114,27 @@ TEST_F(Drawing, SmoothsTheEdgesOfTheSceneButNotOfWhatIsLaidOverIt) {
     }
     EXPECT_GT(covered, 400);
     EXPECT_GT(smoothed, 40);
+}
+
+TEST_F(Drawing, APassLeftOutIsMissingFromEveryFrameUntilItIsPutBack) {
+    AddSquare(Red, {0, 0, 1}, 40);
+    const Ref<MeshRenderer> sheet = AddSquare(Green, {}, 8);
+    sheet->OwnMaterial().Overlay = true;
+    const auto drawnWithout = [&](std::optional<RenderPass> pass) {
+        RenderPasses::LeaveOut(pass);
+        const Color32 seen = PixelAt(0, 0);
+        RenderPasses::LeaveOut(std::nullopt);
+        return seen;
+    };
+    EXPECT_THAT(drawnWithout(std::nullopt), Shows(Green));
+    EXPECT_THAT(drawnWithout(RenderPass::Widgets), Shows(Red));
+    EXPECT_THAT(drawnWithout(RenderPass::Opaque), Shows(Green));
+    EXPECT_THAT(drawnWithout(RenderPass::SeeThrough), Shows(Green));
+
+    // A scope names the pass of the draws within it, and the outer of two holds.
+    const RenderPasses::Scope outer(RenderPass::Smoothing);
+    const RenderPasses::Scope inner(RenderPass::Copies);
+    EXPECT_EQ(RenderPasses::Of(sheet->OwnMaterial()), RenderPass::Smoothing);
 }
 
 TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNearUnlessTheQueueSaysOtherwise) {

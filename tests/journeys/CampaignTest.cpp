@@ -54,7 +54,7 @@ protected:
             Bot(*game, skill).Play(seconds);
             if (game->TopLayer() == "StageClear") break;
             // A death asks for a revival; anything else that stops the fight is sent away.
-            if (game->Active(Revival)) {
+            if (game->Active(Revival + "Cancel")) {
                 game->Tap(Revival + "Cancel/Button");
             } else {
                 game->Back();

@@ -24,6 +24,7 @@ using namespace KestLib;
 namespace Vorlane {
 namespace {
 
+using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::Pair;
@@ -344,6 +345,14 @@ TEST_F(DevPanel, ReloadsTheWholeDatasheetFromAWorkbookAndKeepsItAfterABadOne) {
         EXPECT_THAT(reload(bad), StartsWith("Data reloading ERROR : "));
         EXPECT_EQ(Vor::GameData, running);
     }
+
+    // Only so long does a frame wait for the silent server before game time runs on.
+    Host::Current().TransferPatience = 500ms;
+    reload({.stall = true});
+    game->Wait(VorServerComm::RequestTimeoutSec);
+    EXPECT_EQ(Status(), "Data reloading ERROR : No workbook came within 10 s");
+    EXPECT_EQ(Vor::GameData, running);
+    Host::Current().TransferPatience = 60s;
 
     const std::string workbook = WriteWorkbook("datasheet", tables);
     EXPECT_EQ(reload({workbook}), "Data reloaded.");

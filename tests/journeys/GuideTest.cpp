@@ -8,6 +8,7 @@
 #include "engine/widgets/touch/TouchArea.h"
 #include "foundation/KDateTime.h"
 #include "stage/VorStage.h"
+#include "stage/spawning/VorSpawnList.h"
 #include "tests/journeys/ModeJourney.h"
 #include "ui/VorMainUI.h"
 #include "ui/framework/VorUIManager.h"
@@ -296,6 +297,21 @@ TEST_F(Guide, EndsAStepWithoutTextAtATouchAndNeverLeavesAHandOrAStepBehind) {
     Vor::UserGuide->PauseAndGuide({.Anchor = Vec2(0.5f), .Until = Condition::Dodge});
     stage.FinishStage(true);
     EXPECT_FALSE(IsOpen() || game->Active(Bot::GuideHole));
+}
+
+TEST_F(Guide, AStepChangesOnlyWhatItOpensAndTheFirstBodyToFadeTakesOverAnyLesson) {
+    LaunchToLobby();
+    StartStory(1);
+    game->Until("an enemy", [] { return !Vor::Stage->SpawnList().EnemyList().empty(); });
+    Vor::UserGuide->PauseAndGuide({.Anchor = Vec2(0.5f), .Until = Condition::Dodge});
+    Vor::UserGuide->ShowHandGuide({}, "Dodge");
+    Vor::UserGuide->PauseAndGuide({.Anchor = Vec2(0.3f), .Until = Condition::BossTap});
+    EXPECT_TRUE(game->Find(Hand)) << "as a chained step, which shows its own hand if it has one";
+
+    Forget({Guide_EnemyKill});
+    Vor::UserGuide->OnKillEnemy(*Vor::Stage->SpawnList().EnemyList().front(), /*afterDeathAnim=*/true);
+    EXPECT_EQ(Vor::UserGuide->MessageId(), "EnemyKill");
+    EXPECT_EQ(Vor::UserGuide->Condition(), Condition::Touch);
 }
 
 TEST_F(Guide, LetsGoOfTheRushScreenWhenTheServerIsAway) {

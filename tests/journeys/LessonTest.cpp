@@ -2,9 +2,10 @@
 #include "engine/host/Screen.h"
 #include "engine/widgets/Widget.h"
 #include "stage/VorStage.h"
+#include "stage/controls/VorDodge.h"
 #include "stage/controls/VorSkillShot.h"
 #include "stage/spawning/VorSpawnList.h"
-#include "tests/journeys/Journey.h"
+#include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
 
 using namespace Flint;
@@ -22,12 +23,12 @@ constexpr std::string_view Gestures[] = {"StageMode", "SkillShot", "BulletTime",
 constexpr float ReactionSeconds = 0.35f;
 
 /// What the player has to go on.
-enum class Cue { None, Mark, Hand, Highlight };
+enum class Cue { None, Mark, Hand, Highlight, Ring };
 
 /// A player who reads nothing but what the screen shows, gives it the time a person needs, and then does once what it
 /// asks: a tap where the mark says that a tap goes on, the gesture that the hand makes, a tap on what the highlight
 /// rings. Each of those must move the lesson on.
-class Lessons : public Journey {
+class Lessons : public ModeJourney {
 protected:
     static bool IsOpen() { return !Vor::UserGuide->GuideClosed(); }
 
@@ -49,10 +50,26 @@ protected:
     }
 
     Cue CueShown() const {
+        using enum VorUserGuide::ResumeCondition;
         if (Seen(Mark)) return Cue::Mark;
         if (!Gesture().empty()) return Cue::Hand;
-        const bool ringed = Vor::UserGuide->Condition() == VorUserGuide::ResumeCondition::Kill;
-        return ringed && Seen(Message) ? Cue::Highlight : Cue::None;
+        if (Vor::UserGuide->Condition() == SelectRush) return HoleSettled() ? Cue::Highlight : Cue::None;
+        if (!Seen(Message)) return Cue::None;
+        switch (Vor::UserGuide->Condition()) {
+        case Kill: return Cue::Highlight;
+        case HostageTouch:
+        case BossTap:
+        case BossSlide: return Cue::Ring;
+        default: return Cue::None;
+        }
+    }
+
+    /// The ring has closed in on what it rings.
+    bool HoleSettled() const {
+        const Ref<SceneObject> highlight = game->Get(GuidePanel + "Highlight");
+        const bool settled = highlight->ActiveInHierarchy() && highlight->LocalScale() == mLastHoleScale;
+        mLastHoleScale = highlight->LocalScale();
+        return settled;
     }
 
     /// Whatever a touch that counts would change.
@@ -94,17 +111,19 @@ protected:
         const Ref<SceneObject> hole = game->Get(Bot::GuideHole);
         const std::string gesture = Gesture();
         Bot bot(*game);
+        if (cue == Cue::Highlight && !Vor::UserGuide->KillGuideEnemy()) return game->TapAt(game->CenterOf(*hole));
         if (cue == Cue::Highlight) return game->TapAt(Bot::AimAt(*Vor::UserGuide->KillGuideEnemy()).value());
+        if (cue == Cue::Ring) return bot.FollowGuide();
         if (cue == Cue::Mark || gesture == "StageMode") {
             const bool inStage = Vor::Stage && Vor::Stage->FreezedByGuide();
             return game->TapAt(inStage || !hole->ActiveInHierarchy() ? Bot::PointOnGround() : game->CenterOf(*hole));
         }
         if (gesture == "SkillShot") {
-            const auto enemies = Vor::Stage->SpawnList().EnemyList();
+            const auto enemies = Vor::Stage->SpawnList().EnemyList().ToVector();
             return bot.SkillShot(!enemies.empty() && enemies.back()->SpawnIndex < VorSpawnList::StageMaxCount / 2);
         }
         if (gesture == "BulletTime") return bot.BulletTime();
-        bot.Dodge(/*upward=*/true);
+        bot.Dodge(/*upward=*/Vor::Stage->Dodge().OccupiedSpawnIndex() == 0);
     }
 
     void Draw() {
@@ -116,6 +135,7 @@ protected:
 
 private:
     int mPictures = 0;
+    mutable Vec3 mLastHoleScale;
 };
 
 TEST_F(Lessons, TakeOneTouchForEachThingThatTheyShow) {
@@ -128,6 +148,51 @@ TEST_F(Lessons, TakeOneTouchForEachThingThatTheyShow) {
     for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
         bot.PlayUntil(IsOpen);
     EXPECT_THAT(lessons, IsSupersetOf({"EnemyAppear", "EnemyKill", "Exemption", "SkillShot", "BulletTime"}));
+}
+
+TEST_F(Lessons, OnTheBossesTheDuelAndTheRescueTakeOneTouchForEachThingThatTheyShow) {
+    using enum LocalBitFlags;
+    LaunchWithProgress(8);
+    for (const LocalBitFlags flag :
+         {Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack, Guide_Boss_Attack, Guide_APC_SkillShot,
+          Guide_HostageAction, Guide_Speed_Hostage, Guide_Boss_Hostage, Guide_Boss_Tap, Guide_Boss_Slide})
+        LocalBitFlagsExt::Set(flag, false);
+    for (const int rush : {2, 3, 4, 5}) {
+        game->Dev("ResetRush");
+        StartStage(StageId::Unpack(StageId::RushPackId(rush, StageDifficulty::Normal)));
+        // A boss that is shot at once would never get to show his attack.
+        if (rush >= 4) {
+            while (LocalBitFlagsExt::IsOff(rush == 4 ? Guide_APC_Attack : Guide_Boss_Attack))
+                LearnNext();
+        }
+        for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
+            bot.PlayUntil(IsOpen);
+        AwaitResult();
+        DismissResultPopups();
+        game->Tap(ResultLeft + "Home/Background_button");
+        game->Until("MainUI");
+        DismissLoginPopups();
+    }
+    EXPECT_THAT(lessons,
+                IsSupersetOf({"EnemyCyborg", "ChallengeMode_RescueHostages_01", "ChallengeMode_RescueHostages_A",
+                              "EnemyAPC", "ChallengeMode_ArmoredForces_02", "ChallengeMode_ArmoredForces_03",
+                              "EnemyBoss", "ChallengeMode_ShowDown_03", "ChallengeMode_ShowDown_07",
+                              "ChallengeMode_ShowDown_08", "ChallengeMode_ShowDown_Hostage"}));
+}
+
+TEST_F(Lessons, OnTheRankingAndTheRushTakeOneTouchForEachThingThatTheyShow) {
+    using enum LocalBitFlags;
+    LaunchWithProgress(8);
+    LocalBitFlagsExt::Set(Guide_RankingButtonNoti, false);
+    LocalBitFlagsExt::Set(Guide_RushModeButton, false);
+    Open("Challenge");
+    LearnNext();
+    game->Back();
+    game->Wait(1);
+    Open("RushMode");
+    LearnNext();
+    EXPECT_THAT(lessons,
+                IsSupersetOf({"RankingMode", "Difficulty", "ChallengeMode_Overall", "ChallengeMode_Overall2"}));
 }
 
 } // namespace

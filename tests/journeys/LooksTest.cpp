@@ -134,7 +134,9 @@ TEST_P(Looks, AnAchievementShowsThePlaceItGivesAtThePlacesOwnShape) {
 
     const Rect picture = Drawn(*reward->Find("Icon"), *unit);
     constexpr float BannerShape = 540.f / 120;
+    constexpr float Legible = 20;
     EXPECT_NEAR(picture.width / picture.height, BannerShape, 0.2f);
+    EXPECT_GE(picture.height, Legible);
     const Rect name = Drawn(*reward->Find("Label"), *unit);
     EXPECT_GT(name.x, picture.Max().x) << Describe(name);
     EXPECT_TRUE(Holds(OwnRect(*unit, *unit), Drawn(*reward, *unit)));

@@ -391,14 +391,41 @@ TEST_F(RushScreen, ADayIsWonByASecondHeroAfterTheFirstHasFallen) {
     }
 }
 
+TEST_F(RushScreen, AHeroWhoJoinsAfterAPaidRevivalIsStillOfferedToCarryOn) {
+    LaunchWithProgress(4);
+    game->Dev("AddGold");
+    Open("RushMode");
+    game->Tap(Slot(1) + "Background");
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Revival/Button/OK/Button");
+    game->Until("the revival", [] { return Vor::Stage->IsPlaying() && !Vor::Player->IsDead(); });
+    ASSERT_TRUE(Vor::Stage->AlreadyRevived());
+
+    EditPlayer([](Server::Player& player) {
+        player.GiveShape("PC_Female");
+        *Vor::Account = player.Account;
+    });
+    Fight(BotSkill::Idle);
+    game->Tap("PopUp/Continue/Button/OK/Button");
+    game->Until("the second hero", [] { return Vor::Stage->IsPlaying() && !Vor::Player->IsDead(); });
+    EXPECT_EQ(Vor::Stage->Player()->ShapeId(), "PC_Female");
+    EXPECT_TRUE(Vor::Stage->AlreadyRevived());
+}
+
 TEST_F(RushScreen, NothingStartsOnceEveryHeroHasFallen) {
     LaunchWithProgress(4);
     Open("RushMode");
     game->Tap(Slot(1) + "Background");
     Fight(BotSkill::Idle);
     game->Tap("PopUp/Revival/Button/Cancel/Button");
+    const std::string banner = ResultRight + "RushFailed/Background_YouDie";
+    game->Until(ResultRight + "RushFailed");
+    game->Wait(0.3f);
+    EXPECT_FALSE(game->Active(banner));
+    game->TapAt({900, 400});
+    game->Wait(0.05f);
+    EXPECT_TRUE(game->Active(banner)) << "a tap cuts short the wait that is under way";
     AwaitResult();
-    EXPECT_TRUE(game->Active(ResultRight + "RushFailed"));
 
     game->Tap(ResultRight + "Retry/Background_button");
     game->Wait(1);

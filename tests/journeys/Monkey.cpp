@@ -31,7 +31,7 @@ void Monkey::Move() {
     if (roll < 83) return mDriver.Back();
     if (roll < 85) return LeaveAndReturn();
     if (roll < 86) return mDriver.Type("7 <b>[ff0000]{0}é");
-    if (roll < 88) return mDriver.Step(/*draw=*/true);
+    if (roll < 88) return void(mDriver.Step(/*draw=*/true));
     Fight();
 }
 

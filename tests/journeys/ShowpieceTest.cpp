@@ -114,7 +114,7 @@ protected:
 
     void Die() {
         Vor::Player->Stat().heart = 0;
-        Vor::Stage->OnEnemyFire(*Vor::Stage->SpawnList().EnemyList().at(0));
+        Vor::Stage->OnEnemyFire(*Vor::Stage->SpawnList().EnemyList().front());
         game->Until("PopUp");
         game->Wait(1);
     }
@@ -145,7 +145,7 @@ protected:
 TEST_F(Showpieces, BulletTimeRecordsKillsReplaysThemWithZoomsAndGivesEverythingBack) {
     VorStage& stage = Start(Fight::Crowd);
     game->Wait(0.8f);
-    const auto witness = stage.SpawnList().EnemyList().at(0);
+    const auto witness = stage.SpawnList().EnemyList().front();
     game->Drag(Bot::PointOnPlayer(), Bot::PointOnPlayer(), 0.2f);
     EXPECT_TRUE(At<BulletStep::None>());
     bot->BulletTime();
@@ -268,6 +268,24 @@ TEST_F(Showpieces, MistakesInTheDuelCostHeartsAndARevivalStartsItAgain) {
     EXPECT_EQ(stage.Stat().BossKill(), 1);
 }
 
+TEST_F(Showpieces, InTheDefenseATapTakesAnyRingButTheLastAndEachLostRingIsAShot) {
+    VorStage& stage = Start(Fight::Rival);
+    PlayTo(Runs<DefenseModule>);
+    const VorShootAimPanel& panel = stage.TimeAction()->AimPanel();
+    ASSERT_EQ(panel.AimCount(), DefenseModule::mAttackCount);
+    const int hearts = HeartsLeft();
+
+    game->TapAt(Screen::Size() * panel.AimList().back()->ViewportPos);
+    EXPECT_EQ(panel.AimCount(), 2) << "the swipe's ring, tapped while others are left";
+    EXPECT_EQ(HeartsLeft(), hearts - 1);
+
+    const auto& rings = panel.AimList();
+    rings[0]->Delay = rings[1]->Delay;
+    rings[0]->RemainTime = rings[1]->RemainTime;
+    Await([&] { return panel.AimCount() == 0; });
+    EXPECT_EQ(HeartsLeft(), hearts - 3) << "both lost in one frame";
+}
+
 TEST_F(Showpieces, MoreHostagesThanSlotsComeInBatchesAndATakenSlotIsPassedOver) {
     VorStage& stage = Start(Fight::Crowd);
     for (const char* nobody : {"hostage=none", "hostage=0"}) {
@@ -358,7 +376,7 @@ protected:
         ExpectPlainView();
         EXPECT_TRUE(game->Active("/Stage/Background/Story_01/Props"));
         EXPECT_EQ(VorSceneData::NpcContainer->ChildCount(), stage.SpawnList().GetSpawnCount());
-        EXPECT_EQ(stage.Hud().Container()->ChildCount(), std::ssize(stage.SpawnList().EnemyList()));
+        EXPECT_EQ(stage.Hud().Container()->ChildCount(), std::ranges::distance(stage.SpawnList().EnemyList()));
         PlayTo([&] { return stage.Stat().EnemyKill() > 0; });
     }
 };

@@ -45,8 +45,11 @@ protected:
     }
 };
 
-TEST_F(StageRun, AClearPaysItsGoldAndTheResultLeadsToTheNextStage) {
-    LaunchWithProgress(0);
+class StageRunOnAnyDisplay : public StageRun, public testing::WithParamInterface<bool> {};
+
+// With the wall clock jittered, frames come at random from 1/144 s to 1/8 s apart, as on a slow or a busy machine.
+TEST_P(StageRunOnAnyDisplay, AClearPaysItsGoldAndTheResultLeadsToTheNextStage) {
+    LaunchWithProgress(0, {.JitteredClock = GetParam()});
     const int gold = Vor::Account->TotalGold;
     StartStory(1);
     Fight();
@@ -60,6 +63,9 @@ TEST_F(StageRun, AClearPaysItsGoldAndTheResultLeadsToTheNextStage) {
     AwaitResult();
     EXPECT_EQ(Vor::Account->GetMaxClearedStageId(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StageRunOnAnyDisplay, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "JitteredClock" : "FixedFrames"; });
 
 TEST_F(StageRun, GoldBuysOneRevivalAndASecondDeathEndsTheRun) {
     DieInStageTwo();

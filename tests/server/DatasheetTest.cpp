@@ -86,11 +86,14 @@ TEST_F(DatasheetTest, NoTableIsEmpty) {
 
 TEST_F(DatasheetTest, EveryStageHasTheRowsThatItsScriptNeeds) {
     EXPECT_TRUE(Data.SpawnCountRatioData.contains(Data.BulletTimeData->spawnCount));
+    std::set<std::string> places;
     for (const auto& stage : Data.StageSetData) {
         SCOPED_TRACE(fmt::format("story {}", stage->stageId));
         EXPECT_EQ(GetStageData(Data, stage->stageId), stage);
         EXPECT_TRUE(stage->endTime >= 30 && stage->endTime <= 90);
-        EXPECT_TRUE(IsValidBackground(Data.BackgroundList, stage->asset));
+        // Each stage is a place of its own, and none is one that the ranking offers.
+        EXPECT_TRUE(places.insert(stage->asset).second);
+        EXPECT_FALSE(IsValidBackground(Data.BackgroundList, stage->asset));
         EXPECT_TRUE(Data.StageMode_StageModify.contains(stage->difficulty) &&
                     Data.StageMode_PointExchange.contains(stage->difficulty));
         ExpectPlayable(OfStage(Data.StageModeData, stage->stageId), stage->difficulty);

@@ -164,8 +164,18 @@ TEST_F(Field, EachEnemyShotTakesAHeartAndTheOneThatFindsNoneKills) {
         game->Until("his shot", [&] { return enemy->Finished(); });
     }
     EXPECT_EQ(Stat().heart, 0);
-    EXPECT_FALSE(game->Active("Hud/Bottom_Info/Character_Life/Slide/Life1"));
+    const Ref<SceneObject> slide = game->Get("Hud/Bottom_Info/Character_Life/Slide");
+    EXPECT_FALSE(slide->Find("Life1")->ActiveSelf());
     EXPECT_FALSE(stage->IsFinished());
+    game->Wait(0.2f);
+    EXPECT_EQ(slide->LocalPosition().x, 20);
+    // Of more hearts five show, and the row slides on by their number.
+    Stat().heart = 7;
+    stage->Player()->UpdateHeartUI();
+    game->Wait(0.2f);
+    EXPECT_EQ(slide->LocalPosition().x, -120);
+    EXPECT_TRUE(slide->Find("Life5")->ActiveSelf());
+    Stat().heart = 0;
 
     const Ref<VorEnemy> killer = Enemy(3);
     game->Until("the end", [&] { return stage->IsFinished(); });
@@ -280,6 +290,19 @@ TEST_F(Field, RestedSlotsAreHandedOutFirstAndNeverMoreThanEight) {
         EXPECT_EQ(slots.GetSpawnableIndices(9)[5], 2);
     slots.SetMaxCount(10);
     EXPECT_EQ(slots.GetSpawnableIndices(10).Count(), 8);
+}
+
+TEST_F(Field, AWalkOverTheFieldPassesOverWhoeverLeavesDuringIt) {
+    const Ref<VorCivilian> first = Civilian(1), second = Civilian(4);
+    Enemy(2);
+    std::vector<Ref<VorCivilian>> met;
+    for (const Ref<VorCivilian>& civilian : stage->SpawnList().CivilianList()) {
+        met.push_back(civilian);
+        stage->Spawner().Despawn(*first);
+        stage->Spawner().Despawn(*second);
+    }
+    EXPECT_THAT(met, ElementsAre(first));
+    EXPECT_EQ(std::ranges::distance(stage->SpawnList().NpcList()), 1);
 }
 
 TEST_F(Field, TheEndOfTheScriptMovesToTheNextMapWhileTheClockStands) {

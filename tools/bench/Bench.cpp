@@ -1,6 +1,7 @@
 #include "tools/bench/Bench.h"
 
 #include "app/dev/VorDevSwitches.h"
+#include "combat/VorNpcBase.h"
 #include "combat/bullet_time/VorBulletTime.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Window.h"
@@ -27,7 +28,7 @@ namespace Vorlane::Bench {
 namespace {
 
 constexpr int RivalRushStage = 5;
-constexpr size_t Crowd = 5;
+constexpr int Crowd = 5;
 
 /// Null when the frames are drawn off screen.
 Flint::Window* gWindow = nullptr;
@@ -70,7 +71,7 @@ void DrawStartUp(Driver& driver) {
 
 bool IsFieldFull() {
     const VorSpawnList& field = Vor::Stage->SpawnList();
-    return field.EnemyList().size() + field.CivilianList().size() >= Crowd;
+    return std::ranges::distance(field.NpcList()) >= Crowd;
 }
 
 /// An endless run, so that the scene can be played for as long as it takes.

@@ -102,7 +102,7 @@ void Bot::FollowGuide() {
         if (const std::optional<Vec2> point = AimAt(*guide.KillGuideEnemy())) mDriver.TapAt(*point);
         break;
     case SkillShot: {
-        const std::vector<Ref<VorEnemy>> enemies = Vor::Stage->SpawnList().EnemyList();
+        const std::vector<Ref<VorEnemy>> enemies = Vor::Stage->SpawnList().EnemyList().ToVector();
         return Bot::SkillShot(!enemies.empty() && IsOnLeft(*enemies.back()));
     }
     case BulletTime: return Bot::BulletTime();
@@ -191,7 +191,7 @@ float Bot::ReactionTime() const {
 }
 
 std::vector<Ref<VorEnemy>> Bot::Threats() {
-    std::vector<Ref<VorEnemy>> enemies = Vor::Stage->SpawnList().EnemyList();
+    std::vector<Ref<VorEnemy>> enemies = Vor::Stage->SpawnList().EnemyList().ToVector();
     std::erase_if(enemies, std::not_fn(CanBeHurt));
     std::erase_if(mSightings,
                   [&](const Sighting& seen) { return std::ranges::find(enemies, seen.enemy) == enemies.end(); });

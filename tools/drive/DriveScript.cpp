@@ -151,6 +151,8 @@ int Main(int argc, char** argv) try {
     options.AddTo(app);
     app.add_option("--seed", options.Seed, "The same seed and commands give the same game");
     app.add_option("--cut-out", options.CutOut, "Pixels that are unsafe at each side of the screen");
+    app.add_flag("--jittered-clock", options.JitteredClock,
+                 "Frames of 1/144 s to 1/8 s of wall time, each with the steps that the game would make of it");
     app.add_option("script", scriptFile, "Without one, standard input")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 

@@ -20,7 +20,9 @@ namespace Vorlane {
 using namespace std::chrono_literals;
 
 Driver::Driver(DriverOptions options)
-    : mOptions(std::move(options)), mHost(mOptions.DataDir.empty() ? mScratch.Path() : mOptions.DataDir) {
+    : mOptions(std::move(options)),
+      mHost(mOptions.DataDir.empty() ? mScratch.Path() : mOptions.DataDir),
+      mJitter(mOptions.Seed) {
     std::signal(SIGPIPE, SIG_IGN);
     Clock::Set(mOptions.StartTime);
     Clock::SetSeed(mOptions.Seed);
@@ -41,15 +43,33 @@ void Driver::StartServer() {
     UseServer(mServer->Address());
 }
 
-void Driver::Step(bool draw) {
-    const auto start = std::chrono::steady_clock::now();
-    mHost.Step(GameScene(), Scene::FixedFrameTime, draw);
-    if (AfterStep) AfterStep(std::chrono::steady_clock::now() - start);
+int Driver::NextSteps() {
+    if (!mOptions.JitteredClock) return 1;
+    if (!mNextSteps) {
+        const double frame = std::uniform_real_distribution(FastestFrame, SlowestFrame)(mJitter);
+        mNextSteps = mStepClock.Gain(std::chrono::duration<double>(frame));
+        mWallOwed += frame - *mNextSteps * double(Scene::FixedFrameTime);
+    }
+    return *mNextSteps;
+}
+
+int Driver::Step(bool draw) {
+    const int steps = NextSteps();
+    mNextSteps.reset();
+    for (int step = 1; step <= steps; ++step) {
+        const auto start = std::chrono::steady_clock::now();
+        mHost.Step(GameScene(), Scene::FixedFrameTime, draw && step == steps);
+        if (AfterStep) AfterStep(std::chrono::steady_clock::now() - start);
+    }
+    // The steps move the wall clock as they go; what the frame took beyond them moves it now, and what they took
+    // beyond the frame is made up by the frames after.
+    if (mWallOwed > 0) Clock::Advance(std::chrono::duration<double>(std::exchange(mWallOwed, 0)));
+    return steps;
 }
 
 void Driver::Wait(float seconds) {
-    for (long frames = std::lround(seconds / Scene::FixedFrameTime); frames > 0 && !HasQuit(); --frames)
-        Step();
+    for (long steps = std::lround(seconds / Scene::FixedFrameTime); steps > 0 && !HasQuit();)
+        steps -= Step();
 }
 
 void Driver::Until(std::string_view what, const std::function<bool()>& condition, float seconds) {
@@ -82,8 +102,7 @@ void Driver::Tap(SceneObject& widget) {
         return target->ActiveInHierarchy() && area &&
                (area->Object().IsWithin(*target) || target->IsWithin(area->Object()));
     };
-    Step();
-    for (float waited = 0; !isReachable(); waited += Scene::FixedFrameTime, Step()) {
+    for (float waited = Step() * Scene::FixedFrameTime; !isReachable(); waited += Step() * Scene::FixedFrameTime) {
         if (waited < FadeSeconds) continue;
         if (!target->ActiveInHierarchy()) throw DriveError(target->Path() + " is not showing");
         throw DriveError(
@@ -102,9 +121,11 @@ void Driver::TapAt(Vec2 point) {
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
     Touch(TouchPhase::Began, 0, from);
     Step();
-    const long frames = std::max(std::lround(seconds / Scene::FixedFrameTime), 1L);
-    for (long frame = 1; frame <= frames; ++frame) {
-        Touch(TouchPhase::Moved, 0, glm::mix(from, to, float(frame) / frames));
+    // Each move is posted for where the finger is once the frame's steps have run.
+    const long steps = std::max(std::lround(seconds / Scene::FixedFrameTime), 1L);
+    for (long stepped = 0; stepped < steps;) {
+        stepped = std::min<long>(stepped + NextSteps(), steps);
+        Touch(TouchPhase::Moved, 0, glm::mix(from, to, float(stepped) / steps));
         Step();
     }
     Touch(TouchPhase::Ended, 0, to);

@@ -4,11 +4,14 @@
 #include "app/Vor.h"
 #include "engine/host/Host.h"
 #include "engine/host/Input.h"
+#include "engine/host/StepClock.h"
 #include "engine/host/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/KOptional.h"
 #include "server/GameServer.h"
+
+#include <random>
 
 namespace Vorlane {
 
@@ -24,6 +27,9 @@ struct DriverOptions : LaunchOptions {
     int CutOut = 0;
     /// Without it, the game goes on after the player has asked to leave.
     bool MayQuit = true;
+    /// Each frame the wall clock moves by a random time between `FastestFrame` and `SlowestFrame` rather than by one
+    /// step, and the frame runs as many steps as the game in a window would make of it.
+    bool JitteredClock = false;
     /// Where the wall clock starts.
     std::chrono::sys_seconds StartTime = std::chrono::sys_days(std::chrono::year(2027) / 3 / 3) + std::chrono::hours(3);
 };
@@ -38,9 +44,14 @@ public:
     static constexpr float DefaultPatience = 30;
     static constexpr int DefaultDevCode = 4711;
 
+    static constexpr double FastestFrame = 1.0 / 144;
+    static constexpr double SlowestFrame = 1.0 / 8;
+
     explicit Driver(DriverOptions options = {});
 
-    void Step(bool draw = false);
+    /// One frame, which runs one step of the scene, or under a jittered clock as many as it brings (none, too); returns
+    /// how many.
+    int Step(bool draw = false);
     void Wait(float seconds);
     /// Steps until the condition holds; `what` names it in the error when it never does.
     void Until(std::string_view what, const std::function<bool()>& condition, float seconds = DefaultPatience);
@@ -96,6 +107,15 @@ private:
     std::vector<std::string> mOpenedUrls;
     /// Made after the server has started, and there from then on.
     std::optional<Flint::Scene> mScene;
+    /// Under a jittered clock: the frames' random times, the steps that they make and the next frame's, and the wall
+    /// time that the steps have not moved the clock by yet.
+    std::mt19937 mJitter;
+    Flint::StepClock mStepClock;
+    std::optional<int> mNextSteps;
+    double mWallOwed = 0;
+
+    /// The steps of the coming frame, fixed ahead so that a touch can be posted for where it will be after them.
+    int NextSteps();
 
     Flint::Scene& GameScene() { return KestLib::Unwrap(mScene); }
     const Flint::Scene& GameScene() const { return KestLib::Unwrap(mScene); }

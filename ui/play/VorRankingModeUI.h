@@ -45,8 +45,6 @@ public:
     static void SetLeaderBoardData(const S_LeaderBoard& reply);
     /// Has every leaderboard loaded again when it is next shown.
     static void ResetUpdateTime();
-    /// Before a login, which may be another account's.
-    static void ForgetLeaderBoards();
 
     /// Fills an object made from "Widgetry/Ranking/Row".
     static void SetRankItem(const ObjectRef& row, const SortedEntry& entry);

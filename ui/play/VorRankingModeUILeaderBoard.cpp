@@ -70,13 +70,6 @@ void VorRankingModeUI::ResetUpdateTime() {
         cache.LastUpdateTime = 0;
 }
 
-void VorRankingModeUI::ForgetLeaderBoards() {
-    mLeaderBoardCache.clear();
-    mThumbnails.clear();
-    UpdateMyRank({}, 0);
-    SetLeaderBoardData({});
-}
-
 void VorRankingModeUI::RefreshLeaderBoard() {
     Unwrap(mDifficultyStrip).Show(mSelectedDifficulty);
     const LeaderBoardCache& cache = mLeaderBoardCache[mSelectedDifficulty];

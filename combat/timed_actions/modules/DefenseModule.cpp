@@ -63,8 +63,10 @@ void DefenseModule::AddRings() {
 
 void DefenseModule::OnTouchDown(Vec2 screenPos) {
     const Vec2 point = ToViewport(screenPos);
+    // The last ring wants a swipe; while others are left, a tap takes whichever ring it hits.
+    if (AwaitsSwipe()) return;
     const auto ring = point.x > SplitLine ? nullptr : mAimPanel.CheckTargetHit(point);
-    if (!ring || ring->SlideMode) return;
+    if (!ring) return;
     mAimPanel.Remove(ring, ring->IsOnTime());
     OnEvadeTime(ring->IsOnTime());
 }
@@ -79,7 +81,8 @@ void DefenseModule::OnTouchHold(VorStageInput::TouchInfo& touch) {
 
 void DefenseModule::Update(float) {
     if (AwaitsSwipe() && !mGuide) OfferLesson();
-    if (mAimPanel.RemoveTimePassed()) OnEvadeTime(false);
+    for (int lost = mAimPanel.RemoveTimePassed(); lost > 0; --lost)
+        OnEvadeTime(false);
     if (mAimPanel.AimCount() > 0) return;
     ResetPlayerPosition();
     Finish(mLastEvadeSucceeded);
