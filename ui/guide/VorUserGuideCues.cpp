@@ -12,6 +12,8 @@ using namespace Flint;
 
 using namespace Flint;
 
+using namespace Flint;
+
 namespace Vorlane {
 
 using namespace Flint;
