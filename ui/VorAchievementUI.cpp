@@ -4,7 +4,7 @@
 #include "app/model/VorAccountEvents.h"
 #include "app/model/VorAchievement.h"
 #include "app/net/VorNetworkHandler.h"
-#include "app/platform/VorPlatform.h"
+#include "app/platform/VorGooglePlay.h"
 #include "app/storage/VorLocalData.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

@@ -3,6 +3,7 @@
 #include "app/dev/VorDebug.h"
 #include "app/model/VorAccountEvents.h"
 #include "app/model/VorGameDataExtention.h"
+#include "engine/host/services/GameServices.h"
 
 using namespace Flint;
 

@@ -32,12 +32,4 @@ private:
     AdvertiseZone mZone{};
 };
 
-/// Where analytics would be reported. Nothing is.
-struct VorEventTracking {
-    static constexpr bool NotEnabled = true;
-
-    static void TrackLaunch() {}
-    static void TrackTutorialCompleted() {}
-};
-
 } // namespace Vorlane

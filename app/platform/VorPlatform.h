@@ -2,9 +2,12 @@
 
 #include "app/Vor.h"
 #include "app/model/VorAccount.h"
-#include "engine/host/services/GameServices.h"
 
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Vorlane {
 
@@ -45,28 +48,6 @@ public:
     }
     virtual void ReportAchievement([[maybe_unused]] const std::string& achievementId, [[maybe_unused]] int percentage) {
     }
-};
-
-/// The platform of a device with game services.
-class VorGooglePlay : public VorPlatform {
-public:
-    explicit VorGooglePlay(std::unique_ptr<Flint::GameServices> services) : mServices(std::move(services)) {}
-
-    /// Opens the services' own list of achievements.
-    static void ShowAchievementUI();
-
-    void Init() override;
-    void Login(std::function<void(bool)> onResult) override;
-    bool IsLogin() const override { return mServices->IsSignedIn(); }
-    void Logout() override { mServices->SignOut(); }
-    PlatformUserInfo UserInfo() const override;
-    void OpenAppPage() override;
-    /// Never answers while nobody is signed in.
-    void LoadAchievements(std::function<void(std::optional<AchievementStates>)> callback) override;
-    void ReportAchievement(const std::string& achievementId, int percentage) override;
-
-private:
-    std::unique_ptr<Flint::GameServices> mServices;
 };
 
 } // namespace Vorlane

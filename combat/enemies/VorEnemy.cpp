@@ -18,6 +18,9 @@
 #include "ui/framework/VorUIUtil.h"
 #include "ui/guide/VorUserGuide.h"
 
+#include <array>
+#include <span>
+
 using namespace Flint;
 using namespace KestLib;
 using namespace KestLib::Engine;
@@ -59,10 +62,14 @@ Ref<VorEnemy> VorEnemy::Acquire(const Row<VorGameData::EnemyDataT>& enemyData) {
 }
 
 PoolType VorEnemy::GetEnemyPoolType(const VorGameData::EnemyDataT& enemyData) {
-    // The pool's types stand in the order of the enemies'.
+    using enum PoolType;
+    static constexpr std::array Figures{Enemy_Speed, Enemy_Balance, Enemy_Tanker, Enemy_Cyborg, Enemy_APC, Enemy_Boss};
+    // A shooting range has plates for the first three types; every later type stands on the tanker's.
+    static constexpr std::array Plates{Enemy_Target_Speed, Enemy_Target_Balance, Enemy_Target_Tanker};
+
     const bool isPlate = enemyData.difficulty == StageDifficulty::Shoot;
-    const EnemyType type = std::clamp(enemyData.type, EnemyType::Speed, isPlate ? EnemyType::Tanker : EnemyType::Boss);
-    return PoolType(int(isPlate ? PoolType::Enemy_Target_Speed : PoolType::Enemy_Speed) + int(type));
+    const std::span<const PoolType> types = isPlate ? std::span<const PoolType>(Plates) : Figures;
+    return types[size_t(std::clamp(int(enemyData.type), 0, int(types.size()) - 1))];
 }
 
 void VorEnemy::Init(float adjustedAtkSpeed) {
@@ -136,7 +143,7 @@ void VorEnemy::InitHpGauge() {
 
 void VorEnemy::AttachHpGauge(PoolType type) {
     const Ref<SceneObject> gauge = Vor::ObjectPool->Acquire(type);
-    // Bound to his feet: the gauge's template lifts it over his head.
+    // Bound to his own point, which stands at his feet; the gauge's template places itself about that point.
     mHpGaugeUI = Vor::Stage->Hud().AddAttachedUI(*gauge, Object(), Vec3(0), nullptr, /*dynamicCamera=*/false);
     mHpGauge = gauge->Get<VorHpGauge>();
     mHpGauge->SetMaxHp(mEnemyData->hp, Vor::Player->Stat().atk, Vor::Stage->MaximumEnemyHp());

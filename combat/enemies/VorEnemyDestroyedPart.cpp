@@ -6,6 +6,7 @@
 #include "foundation/engine/KSceneExtenstion.h"
 #include "presentation/VorAssets.h"
 #include "presentation/figure/VorPartsCombiner.h"
+#include "presentation/figure/VorPartsDesaturate.h"
 #include "stage/VorSceneData.h"
 #include "ui/framework/VorUIUtil.h"
 

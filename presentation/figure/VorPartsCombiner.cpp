@@ -5,6 +5,5 @@
 namespace Vorlane {
 
 FLINT_REGISTER(VorPartsCombiner);
-FLINT_REGISTER(VorPartsDesaturate);
 
 } // namespace Vorlane

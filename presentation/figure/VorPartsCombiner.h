@@ -14,12 +14,4 @@ public:
     FLINT_BEHAVIOUR(VorPartsCombiner, Flint::Behaviour, Sources, MeshSources, MeshAssetPath)
 };
 
-/// Says how colourful a piece of armour is while it flies off.
-class VorPartsDesaturate : public Flint::Behaviour {
-public:
-    float SaturatePower = 4;
-
-    FLINT_BEHAVIOUR(VorPartsDesaturate, Flint::Behaviour, SaturatePower)
-};
-
 } // namespace Vorlane

@@ -11,7 +11,6 @@ using namespace KestLib;
 namespace Vorlane {
 
 FLINT_REGISTER(CameraFovUtil);
-FLINT_REGISTER(VorCameraStabilizer);
 
 void CameraFovUtil::OnCreate() {
     Camera& camera = *Object().Get<Camera>();

@@ -33,11 +33,4 @@ private:
     FLINT_BEHAVIOUR(CameraFovUtil, Flint::Behaviour)
 };
 
-/// Keeps its object from rolling.
-class VorCameraStabilizer : public Flint::Behaviour {
-    void OnLateUpdate() override { Object().SetRotation(Flint::LookRotation(Object().Forward())); }
-
-    FLINT_BEHAVIOUR(VorCameraStabilizer, Flint::Behaviour)
-};
-
 } // namespace Vorlane

@@ -2,6 +2,7 @@
 #include "app/model/VorAccountEvents.h"
 #include "app/platform/EngineAdsProvider.h"
 #include "app/platform/VorAdvertisement.h"
+#include "app/platform/VorGooglePlay.h"
 #include "app/platform/VorPlatform.h"
 #include "engine/core/Files.h"
 #include "engine/host/services/LocalAdService.h"

@@ -8,8 +8,13 @@
 #include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
 
+using namespace Flint;
+using namespace KestLib;
+
 namespace Vorlane {
 namespace {
+
+using namespace Flint;
 
 using testing::IsSupersetOf;
 

@@ -3,7 +3,7 @@
 #include "app/VorContext.h"
 #include "app/VorString.h"
 #include "app/model/VorAccountEvents.h"
-#include "app/platform/VorAdvertisement.h"
+#include "app/platform/VorEventTracking.h"
 #include "app/platform/VorPlatform.h"
 #include "app/storage/VorLocalData.h"
 #include "foundation/engine/KSceneExtenstion.h"

@@ -1,79 +1,15 @@
 #include "engine/widgets/paint/Atlas.h"
 
-#include "engine/render/Texture.h"
-
-#include <GLES3/gl3.h>
+#include "engine/render/GrowingTexture.h"
 
 namespace Flint {
 
-/// A page that keeps no copy of its pixels, which would double what the atlas costs: a picture waits in memory only
-/// until the page is next drawn, and then goes to the graphics card on its own. The texture starts with a few rows
-/// and doubles as shelves rise, moving what it holds into the larger one.
-class AtlasPage final : public Texture {
+/// A page of the atlas: a texture as wide as a page that grows, a few rows at first, up to a page's height.
+class AtlasPage final : public GrowingTexture {
 public:
     static constexpr int FirstRows = 256;
 
-    AtlasPage() : Texture(Atlas::PageSize, FirstRows) {}
-
-    void Paste(Image picture, int x, int y) { mWaiting.push_back({std::move(picture), x, y}); }
-
-    /// Makes room for the rows below `top`, and says whether that changed the page's height.
-    bool Reach(int top) {
-        if (top <= Height()) return false;
-        int rows = Height();
-        while (rows < top)
-            rows *= 2;
-        Resize(Width(), std::min(rows, Atlas::PageSize));
-        return true;
-    }
-
-    void Bind() override {
-        if (mRows != Height()) Grow();
-        glBindTexture(GL_TEXTURE_2D, mTexture.Name());
-        for (const auto& [picture, x, y] : std::exchange(mWaiting, {}))
-            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, picture.Width, picture.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                            picture.Pixels.data());
-    }
-
-private:
-    struct Waiting {
-        Image Picture;
-        int X = 0;
-        int Y = 0;
-    };
-
-    void Grow() {
-        GlObject smaller = std::exchange(mTexture, Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8));
-        if (smaller) CopyRows(smaller);
-        ClearFrom(mRows);
-        mRows = Height();
-    }
-
-    /// Copies the rows of the smaller texture into the bound one, through a framebuffer of its own so that the
-    /// target of the draw in progress stays as it is.
-    void CopyRows(const GlObject& smaller) const {
-        GLint reading = 0;
-        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-        const GlObject framebuffer(GlObject::Kind::Framebuffer);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller.Name(), 0);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, Width(), mRows);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    }
-
-    /// A new texture's contents are undefined, and the margins between pictures must stay clear.
-    void ClearFrom(int row) const {
-        constexpr int Strip = 64;
-        const std::vector<Color32> clear(static_cast<size_t>(Width()) * Strip);
-        for (int y = row; y < Height(); y += Strip)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, Width(), std::min(Strip, Height() - y), GL_RGBA, GL_UNSIGNED_BYTE,
-                            clear.data());
-    }
-
-    std::vector<Waiting> mWaiting;
-    GlObject mTexture;
-    /// The rows of the texture on the graphics card, which lags behind the page's height until the next draw.
-    int mRows = 0;
+    AtlasPage() : GrowingTexture(Atlas::PageSize, FirstRows, Atlas::PageSize) {}
 };
 
 namespace {

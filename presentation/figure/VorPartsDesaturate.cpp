@@ -1,0 +1,9 @@
+#include "presentation/figure/VorPartsDesaturate.h"
+
+#include "engine/scene/BehaviourType.h"
+
+namespace Vorlane {
+
+FLINT_REGISTER(VorPartsDesaturate);
+
+} // namespace Vorlane
