@@ -7,8 +7,6 @@
 #include "ui/VorUpgradeUI.h"
 #include "ui/framework/VorUIUtil.h"
 
-using namespace KestLib;
-
 using namespace Flint;
 using namespace KestLib;
 

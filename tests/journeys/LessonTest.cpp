@@ -14,8 +14,6 @@ using namespace KestLib;
 namespace Vorlane {
 namespace {
 
-using namespace Flint;
-
 using testing::IsSupersetOf;
 
 const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";

@@ -12,8 +12,6 @@
 #include "ui/VorUpgradePopupUI.h"
 #include "ui/framework/VorUIManager.h"
 
-using namespace Flint;
-
 namespace Vorlane {
 namespace {
 

@@ -6,13 +6,6 @@
 #include "ui/guide/VorUserGuide.h"
 
 #include "app/VorContext.h"
-using namespace Flint;
-
-using namespace Flint;
-
-using namespace Flint;
-
-using namespace Flint;
 
 namespace Vorlane {
 
