@@ -163,10 +163,10 @@ TEST(StepClock, StepsAsOftenAsTheWallClockHasGainedAndDropsAStall) {
         int Steps;
     };
     const Case cases[] = {
-        {1.0 / 60, 600, 600},   // As fast as the steps, one each frame however it jitters.
-        {1.0 / 144, 144, 60},   // Faster: most frames have none.
-        {1.0 / 30, 30, 60},     // Slower: two a frame.
-        {1.0 / 15, 15, 60},     // Slow, but each frame is within the most steps: all are made up.
+        {1.0 / 60, 600, 600},                   // As fast as the steps, one each frame however it jitters.
+        {1.0 / 144, 144, 60},                   // Faster: most frames have none.
+        {1.0 / 30, 30, 60},                     // Slower: two a frame.
+        {1.0 / 15, 15, 60},                     // Slow, but each frame is within the most steps: all are made up.
         {1.0 / 8, 8, 8 * StepClock::MostSteps}, // Beyond the most, the rest is dropped.
         {1.0, 3, 3 * StepClock::MostSteps},
     };
