@@ -134,17 +134,15 @@ bool GameService::Habit::WorthReading() {
 
 std::optional<std::string> GameService::AnswerReading(std::string_view packet, std::string_view sessionId,
                                                       std::string_view body, int now) {
-    std::unique_ptr<Store> reader = TakeReader();
-    std::optional<Outcome> outcome;
-    try {
-        const Database::Transaction snapshot = reader->Begin();
-        outcome = Run(*reader, packet, sessionId, body, now);
-    } catch (const Database::WriteNeeded&) {
-    } catch (...) {
-        ReturnReader(std::move(reader));
-        throw;
-    }
-    ReturnReader(std::move(reader));
+    const std::optional<Outcome> outcome = [&]() -> std::optional<Outcome> {
+        const ReaderLease reader(*this);
+        try {
+            const Database::Transaction snapshot = reader.Store->Begin();
+            return Run(*reader.Store, packet, sessionId, body, now);
+        } catch (const Database::WriteNeeded&) {
+            return std::nullopt;
+        }
+    }();
     if (!outcome) return std::nullopt;
     return (*outcome)();
 }
@@ -182,6 +180,12 @@ GameService::Outcome GameService::AnswerInSession(Request& request, std::string_
     request.Player = request.Store.ParsePlayer(session->AccountId, request.StoredJson);
     CatchUp(request);
     return handler->second(request, body, FromBase64(session->CipherKey));
+}
+
+GameService::ReaderLease::ReaderLease(GameService& service) : Service(service), Store(service.TakeReader()) {}
+
+GameService::ReaderLease::~ReaderLease() {
+    Service.ReturnReader(std::move(Store));
 }
 
 std::unique_ptr<Store> GameService::TakeReader() {

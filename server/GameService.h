@@ -52,6 +52,16 @@ private:
     Outcome AnswerInSession(Request& request, std::string_view packet, std::string_view sessionId,
                             std::string_view body);
 
+    /// A reader of its own, for as long as it lives.
+    struct ReaderLease {
+        explicit ReaderLease(GameService& service);
+        ReaderLease(const ReaderLease&) = delete;
+        ~ReaderLease();
+
+        GameService& Service;
+        std::unique_ptr<Server::Store> Store;
+    };
+
     std::unique_ptr<Store> TakeReader();
     void ReturnReader(std::unique_ptr<Store> reader);
 

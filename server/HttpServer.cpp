@@ -227,8 +227,9 @@ private:
                 input.erase(0, 2);
                 mStage = Stage::Done;
                 return true;
-            } else if ((mTrailerSize += line.size()) > mLimits.MaxHeaderSize) {
-                throw Failure{HeadTooLarge};
+            } else {
+                mTrailerSize += line.size();
+                if (mTrailerSize > mLimits.MaxHeaderSize) throw Failure{HeadTooLarge};
             }
             input.erase(0, lineEnd + 2);
         }

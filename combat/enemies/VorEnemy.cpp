@@ -143,7 +143,7 @@ void VorEnemy::InitHpGauge() {
 
 void VorEnemy::AttachHpGauge(PoolType type) {
     const Ref<SceneObject> gauge = Vor::ObjectPool->Acquire(type);
-    // Bound to his feet: the gauge's template lifts it over his head.
+    // Bound to his own point, which stands at his feet; the gauge's template places itself about that point.
     mHpGaugeUI = Vor::Stage->Hud().AddAttachedUI(*gauge, Object(), Vec3(0), nullptr, /*dynamicCamera=*/false);
     mHpGauge = gauge->Get<VorHpGauge>();
     mHpGauge->SetMaxHp(mEnemyData->hp, Vor::Player->Stat().atk, Vor::Stage->MaximumEnemyHp());

@@ -9,9 +9,12 @@
 #include "ui/guide/VorUserGuide.h"
 
 using namespace Flint;
+using namespace KestLib;
 
 namespace Vorlane {
 namespace {
+
+using namespace Flint;
 
 using testing::IsSupersetOf;
 

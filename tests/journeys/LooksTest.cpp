@@ -13,10 +13,12 @@
 #include "ui/framework/VorUIManager.h"
 
 using namespace Flint;
-using namespace KestLib;
 
 namespace Vorlane {
 namespace {
+
+using namespace Flint;
+using namespace KestLib;
 
 struct Display {
     const char* name;
@@ -177,7 +179,7 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
         show(*Vor::UIManager->AddLayer<VorUpgradePopupUI>(VorUpgradePopupUI::LayerName));
         game->Wait(1);
         EXPECT_EQ(game->TextOf("Upgrade_Popup/Button/Confirm/Icon_Gold/Gold_Label"), page == "gun" ? "900" : "1,000");
-        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KExtenstion::ToCommaString(2500));
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KestLib::KExtenstion::ToCommaString(2500));
         Draw("upgrade_" + page);
         game->Back();
         game->Wait(1);

@@ -6,10 +6,17 @@
 #include "ui/guide/VorUserGuide.h"
 
 #include "app/VorContext.h"
+using namespace Flint;
+
+using namespace Flint;
+
+using namespace Flint;
 
 using namespace Flint;
 
 namespace Vorlane {
+
+using namespace Flint;
 
 void VorUserGuide::HoldCuesBack() {
     ShowCues(false);
