@@ -1,9 +1,13 @@
 #include "tools/drive/DriveScript.h"
 
+#include "app/model/VorAccount.h"
 #include "engine/core/Log.h"
 #include "engine/core/Misses.h"
 #include "engine/core/Parse.h"
 #include "engine/host/Screen.h"
+#include "engine/widgets/Label.h"
+#include "stage/VorStage.h"
+#include "stage/VorStageStat.h"
 #include "tools/drive/Bot.h"
 #include "tools/drive/Shortcuts.h"
 
@@ -84,6 +88,31 @@ std::string Tree(Driver& driver, Words& words) {
     return fmt::to_string(fmt::join(names, ", "));
 }
 
+/// Every label that shows below the object, by its path from there, with its text.
+void CollectTexts(const SceneObject& object, const std::string& prefix, std::vector<std::string>& texts) {
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const std::string path = prefix + child->Name();
+        if (const Ref<Label> label = child->Get<Label>()) texts.push_back(path + ": " + label->Text);
+        CollectTexts(*child, path + "/", texts);
+    }
+}
+
+std::string Texts(Driver& driver, Words& words) {
+    std::vector<std::string> texts;
+    CollectTexts(*driver.Get(words.Next()), "", texts);
+    return fmt::to_string(fmt::join(texts, " | "));
+}
+
+/// What the running stage has counted, and the gold that the account holds.
+std::string Score(Driver&, Words&) {
+    if (!Vor::Stage) throw DriveError("there is no stage");
+    const VorStageStat& stat = Vor::Stage->Stat();
+    return fmt::format("points {}, kills {}, civilians {}, chain {}, missed {}, gold {}", stat.Point(),
+                       stat.EnemyKill(), stat.CivilianKill(), stat.ChainKillMax(), stat.MissShot(),
+                       Vor::Account->TotalGold);
+}
+
 const std::map<std::string_view, void (*)(Driver&, Words&)> Actions = {
     {"wait", [](Driver& driver, Words& words) { driver.Wait(Parsed<float>(words.Next())); }},
     {"until", Until},
@@ -104,6 +133,8 @@ const std::map<std::string_view, std::string (*)(Driver&, Words&)> Questions = {
     {"active", [](Driver& driver, Words& words) { return fmt::to_string(driver.Active(words.Next())); }},
     {"text", [](Driver& driver, Words& words) { return driver.TextOf(words.Next()); }},
     {"tree", Tree},
+    {"texts", Texts},
+    {"score", Score},
 };
 
 /// False when the line failed.
