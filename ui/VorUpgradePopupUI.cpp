@@ -25,7 +25,7 @@ std::unique_ptr<VorModelViewer> ShowGun(const Ref<SceneObject>& side, const std:
 
 void VorUpgradePopupUI::ShowPrice(int price) {
     VorUIUtil::SetPriceLabel(Object().Find("Button/Confirm"), "Icon_Gold/Gold_Label", price);
-    SetLabel(Object(), "Anchor_Right/Gold/Label", KExtenstion::ToCommaString(Vor::Account->TotalGold));
+    SetLabel(Object(), "Anchor_Right/Gold/Label", KestLib::KExtenstion::ToCommaString(Vor::Account->TotalGold));
 }
 
 VorUpgradePopupUI::VorUpgradePopupUI() = default;

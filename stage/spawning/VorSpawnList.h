@@ -99,13 +99,13 @@ public:
     public:
         using iterator_concept = std::forward_iterator_tag;
         using iterator_category = std::input_iterator_tag;
-        using value_type = Ref<T>;
+        using value_type = Flint::Ref<T>;
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
         Iterator(const std::vector<SpawnData>& slots, size_t index) : mSlots(&slots), mIndex(index) { SkipEmpty(); }
 
-        Ref<T> operator*() const { return (*mSlots)[mIndex].Npc.template As<T>(); }
+        Flint::Ref<T> operator*() const { return (*mSlots)[mIndex].Npc.template As<T>(); }
         Iterator& operator++() {
             ++mIndex;
             SkipEmpty();
@@ -134,7 +134,7 @@ public:
 
     Iterator begin() const { return {*mSlots, 0}; }
     Iterator end() const { return {*mSlots, mSlots->size()}; }
-    std::vector<Ref<T>> ToVector() const { return {begin(), end()}; }
+    std::vector<Flint::Ref<T>> ToVector() const { return {begin(), end()}; }
 
 private:
     const std::vector<SpawnData>* mSlots;

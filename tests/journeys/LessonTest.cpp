@@ -11,6 +11,7 @@
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
 using testing::IsSupersetOf;
 
 const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";

@@ -15,6 +15,8 @@
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
+
 struct Display {
     const char* name;
     int width;
@@ -174,7 +176,7 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
         show(*Vor::UIManager->AddLayer<VorUpgradePopupUI>(VorUpgradePopupUI::LayerName));
         game->Wait(1);
         EXPECT_EQ(game->TextOf("Upgrade_Popup/Button/Confirm/Icon_Gold/Gold_Label"), page == "gun" ? "900" : "1,000");
-        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KExtenstion::ToCommaString(2500));
+        EXPECT_EQ(game->TextOf("Upgrade_Popup/Anchor_Right/Gold/Label"), KestLib::KExtenstion::ToCommaString(2500));
         Draw("upgrade_" + page);
         game->Back();
         game->Wait(1);

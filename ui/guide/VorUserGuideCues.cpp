@@ -9,6 +9,8 @@
 
 namespace Vorlane {
 
+using namespace Flint;
+
 void VorUserGuide::HoldCuesBack() {
     ShowCues(false);
     mRevealing.Stop();
