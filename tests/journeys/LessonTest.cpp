@@ -14,6 +14,7 @@ using namespace KestLib;
 namespace Vorlane {
 namespace {
 
+using namespace Flint;
 using testing::IsSupersetOf;
 
 const std::string GuidePanel = "/Widgetry/TopMostLayer/Guide/";
