@@ -102,7 +102,8 @@ void Driver::Tap(SceneObject& widget) {
         return target->ActiveInHierarchy() && area &&
                (area->Object().IsWithin(*target) || target->IsWithin(area->Object()));
     };
-    for (float waited = Step() * Scene::FixedFrameTime; !isReachable(); waited += Step() * Scene::FixedFrameTime) {
+    Step();
+    for (float waited = 0; !isReachable(); waited += Step() * Scene::FixedFrameTime) {
         if (waited < FadeSeconds) continue;
         if (!target->ActiveInHierarchy()) throw DriveError(target->Path() + " is not showing");
         throw DriveError(
