@@ -48,23 +48,9 @@ const std::map<std::string, std::string> Subjects = {
     {"SelectRush", "RushMode/StageList/Stage_Button_01"},
 };
 
-struct Display {
-    const char* name;
-    int width;
-    int height;
-    int cutOut;
-};
-
 /// Does what the guide asks and keeps a list of its steps. With VORLANE_PICTURES naming a folder, it draws each.
-class GuideJourney : public ModeJourney, public testing::WithParamInterface<Display> {
+class GuideJourney : public ModeJourney, public testing::WithParamInterface<ScreenShape> {
 protected:
-    static DriverOptions OnDisplay() {
-        DriverOptions options;
-        options.Size = {GetParam().width, GetParam().height};
-        options.CutOut = GetParam().cutOut;
-        return options;
-    }
-
     static bool IsOpen() { return !Vor::UserGuide->GuideClosed(); }
 
     static std::string StepName() {
@@ -143,7 +129,7 @@ private:
 
 TEST_P(GuideJourney, LeadsANewPlayerFromTheLogoToStageNineTheRushAndTheRanking) {
     const std::string next = ResultRight + "Next/Background_button";
-    Launch(OnDisplay());
+    Launch(GetParam().Options());
     DismissLoginPopups();
     Vor::GameData->StageVideoPopupRatio.clear();
     game->Back();
@@ -209,7 +195,7 @@ TEST_P(GuideJourney, LeadsANewPlayerFromTheLogoToStageNineTheRushAndTheRanking) 
 }
 
 TEST_P(GuideJourney, TeachesTheBossesTheDuelAndTheRescueOnce) {
-    LaunchWithProgress(8, OnDisplay());
+    LaunchWithProgress(8, GetParam().Options());
     Forget({Guide_EnemyCyborg, Guide_EnemyAPC, Guide_EnemyBoss, Guide_APC_Attack, Guide_Boss_Attack,
             Guide_APC_SkillShot, Guide_HostageAction, Guide_Speed_Hostage, Guide_Boss_Hostage, Guide_Boss_Tap,
             Guide_Boss_Slide});
@@ -234,8 +220,8 @@ TEST_P(GuideJourney, TeachesTheBossesTheDuelAndTheRescueOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, GuideJourney,
-                         testing::Values(Display{"Wide", 1280, 720, 0}, Display{"Tablet", 1024, 768, 0},
-                                         Display{"CutOut", 1560, 720, 60}),
+                         testing::Values(ScreenShape{"Wide", 1280, 720, 0}, ScreenShape{"Tablet", 1024, 768, 0},
+                                         ScreenShape{"CutOut", 1560, 720, 60}),
                          [](const auto& each) { return each.param.name; });
 
 using Guide = GuideJourney;

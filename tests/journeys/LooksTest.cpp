@@ -18,13 +18,6 @@ namespace {
 using namespace Flint;
 using namespace KestLib;
 
-struct Display {
-    const char* name;
-    int width;
-    int height;
-    int cutOut;
-};
-
 /// How much one rectangle may stray past another: an outline's stroke.
 constexpr float Slack = 2;
 
@@ -39,15 +32,8 @@ std::string Describe(const Rect& rect) {
 
 /// Screens and HUD at the shapes of a wide screen, a tablet and a tall phone with a cut-out. With VORLANE_PICTURES
 /// naming a folder, each test draws what it looks at.
-class Looks : public ModeJourney, public testing::WithParamInterface<Display> {
+class Looks : public ModeJourney, public testing::WithParamInterface<ScreenShape> {
 protected:
-    static DriverOptions OnDisplay() {
-        DriverOptions options;
-        options.Size = {GetParam().width, GetParam().height};
-        options.CutOut = GetParam().cutOut;
-        return options;
-    }
-
     void Draw(std::string_view what) {
         if (const char* folder = std::getenv("VORLANE_PICTURES"))
             game->Shot(fmt::format("{}/{}_{}.png", folder, what, GetParam().name));
@@ -66,7 +52,7 @@ protected:
 };
 
 TEST_P(Looks, HeartsThatAreLostLeaveOutlinesBesideThoseLeft) {
-    LaunchToLobby(OnDisplay());
+    LaunchToLobby(GetParam().Options());
     VorStage& stage = StartStory(1);
     game->Until("an enemy", [&] { return !stage.SpawnList().EnemyList().empty(); });
     const Ref<SceneObject> plate = game->Get("Hud/Bottom_Info/Character_Life");
@@ -99,7 +85,7 @@ TEST_P(Looks, HeartsThatAreLostLeaveOutlinesBesideThoseLeft) {
 }
 
 TEST_P(Looks, TheClocksLastSecondsPulseWithinTheirPlate) {
-    LaunchToLobby(OnDisplay());
+    LaunchToLobby(GetParam().Options());
     VorDevSwitches::ShortStage = true;
     StartStory(1);
     const Ref<SceneObject> clock = game->Get("Hud/Top_Info/Time");
@@ -121,7 +107,7 @@ TEST_P(Looks, TheClocksLastSecondsPulseWithinTheirPlate) {
 }
 
 TEST_P(Looks, AnAchievementShowsThePlaceItGivesAtThePlacesOwnShape) {
-    LaunchToLobby(OnDisplay());
+    LaunchToLobby(GetParam().Options());
     Vor::Account->Achievements[1] = AchievementStepInfo{1, 1}.Pack();
     game->Tap("MainUI/Anchor_Right/System/Achieve");
     game->Wait(1);
@@ -144,7 +130,7 @@ TEST_P(Looks, AnAchievementShowsThePlaceItGivesAtThePlacesOwnShape) {
 }
 
 TEST_P(Looks, EveryStoryResultNamesItsDifficulty) {
-    LaunchWithProgress(8, OnDisplay());
+    LaunchWithProgress(8, GetParam().Options());
     for (const auto& [stage, difficulty] : {std::pair(1, "Easy"), std::pair(9, "Normal")}) {
         StartStory(stage);
         Fight();
@@ -165,7 +151,7 @@ TEST_P(Looks, EveryStoryResultNamesItsDifficulty) {
 }
 
 TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
-    LaunchToLobby(OnDisplay());
+    LaunchToLobby(GetParam().Options());
     Vor::Account->TotalGold = 2500;
     Vor::Account->GunInventory3["Viper"] = 1;
     Vor::Account->PlayerAdvances["Atk"] = 1;
@@ -185,7 +171,7 @@ TEST_P(Looks, AnUpgradesConfirmationShowsItsPriceAndTheGoldToPayIt) {
 }
 
 TEST_P(Looks, TheLobbysHeroesBesideTheChosenOneStandFurtherBackAndHigher) {
-    LaunchToLobby(OnDisplay());
+    LaunchToLobby(GetParam().Options());
     game->Dev("GetAllChar");
     game->Wait(2);
     const Ref<SceneObject> carousel = game->Get("MainUI/Anchor_Right/Character_Model/ModelBase/Slider");
@@ -202,8 +188,8 @@ TEST_P(Looks, TheLobbysHeroesBesideTheChosenOneStandFurtherBackAndHigher) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Looks,
-                         testing::Values(Display{"Wide", 1280, 720, 0}, Display{"Tablet", 1024, 768, 0},
-                                         Display{"Phone", 2340, 1080, 90}),
+                         testing::Values(ScreenShape{"Wide", 1280, 720, 0}, ScreenShape{"Tablet", 1024, 768, 0},
+                                         ScreenShape{"Phone", 2340, 1080, 90}),
                          [](const auto& each) { return each.param.name; });
 
 } // namespace

@@ -8,6 +8,21 @@
 
 namespace Vorlane {
 
+/// A screen that a journey is played on: its size in pixels and the depth of a cut-out along its long side.
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+    int cutOut;
+
+    DriverOptions Options() const {
+        DriverOptions options;
+        options.Size = {width, height};
+        options.CutOut = cutOut;
+        return options;
+    }
+};
+
 /// A journey of a player who is well into the game, on a server whose store the test may write and whose requests it
 /// may count.
 class ModeJourney : public Journey {
