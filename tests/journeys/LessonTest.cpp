@@ -8,6 +8,8 @@
 #include "tests/journeys/ModeJourney.h"
 #include "ui/guide/VorUserGuide.h"
 
+#include <algorithm>
+
 using namespace Flint;
 using namespace KestLib;
 
@@ -55,10 +57,14 @@ protected:
         using enum VorUserGuide::ResumeCondition;
         if (Seen(Mark)) return Cue::Mark;
         if (!Gesture().empty()) return Cue::Hand;
-        if (Vor::UserGuide->Condition() == SelectRush) return HoleSettled() ? Cue::Highlight : Cue::None;
+        const auto condition = Vor::UserGuide->Condition();
+        // A step without words shows nothing but its ring, and the ring is what asks for the touch.
+        const bool ringOnly = condition == SelectRush || (condition == Touch && Vor::UserGuide->MessageId().empty());
+        if (ringOnly) return HoleSettled() ? Cue::Highlight : Cue::None;
         if (!Seen(Message)) return Cue::None;
-        switch (Vor::UserGuide->Condition()) {
-        case Kill: return Cue::Highlight;
+        switch (condition) {
+        case Kill:
+        case UpgradeUI: return Cue::Highlight;
         case HostageTouch:
         case BossTap:
         case BossSlide: return Cue::Ring;
@@ -77,14 +83,22 @@ protected:
     /// Whatever a touch that counts would change.
     std::string State() const {
         const Ref<VorEnemy>& enemy = Vor::UserGuide->KillGuideEnemy();
-        return fmt::format("{} {} [{}] {} {} {} {}", IsOpen(), Vor::UserGuide->MessageId(),
-                           IsOpen() ? game->TextOf(Message) : "", game->Active(GuidePanel + "Highlight"),
-                           bool(game->Find(Hand)), int(Vor::UserGuide->Condition()), enemy ? enemy->CurrentHp() : 0);
+        const Ref<SceneObject> highlight = game->Get(GuidePanel + "Highlight");
+        return fmt::format("{} {} [{}] {} {:.0f},{:.0f} {} {} {}", IsOpen(), Vor::UserGuide->MessageId(),
+                           IsOpen() ? game->TextOf(Message) : "", highlight->ActiveInHierarchy(),
+                           highlight->LocalPosition().x, highlight->LocalPosition().y, bool(game->Find(Hand)),
+                           int(Vor::UserGuide->Condition()), enemy ? enemy->CurrentHp() : 0);
     }
 
+    /// A step without words is named after what ends it.
     static std::string StepName() {
+        constexpr std::string_view Conditions[] = {
+            "Invalid",          "Touch",        "Kill",        "SkillShot", "BulletTime",
+            "ChangeDifficulty", "StoryMode",    "SelectStage", "UpgradeUI", "RushMode",
+            "SelectRush",       "HostageTouch", "BossTap",     "BossSlide", "Dodge"};
+        static_assert(std::size(Conditions) == int(VorUserGuide::ResumeCondition::Dodge) + 1);
         const std::string& id = Vor::UserGuide->MessageId();
-        return id.empty() ? fmt::format("Until{}", int(Vor::UserGuide->Condition())) : id;
+        return id.empty() ? fmt::format("Until{}", Conditions[int(Vor::UserGuide->Condition())]) : id;
     }
 
     void LearnNext() {
@@ -107,6 +121,33 @@ protected:
             game->Wait(0.1f);
             EXPECT_NE(State(), before) << "a touch went to waste";
         }
+    }
+
+    /// Plays the fight that is on to its end, following each lesson that interrupts it.
+    void FightAndLearn() {
+        game->Until("the fight", [] { return Vor::Stage && Vor::Stage->IsPlaying(); });
+        for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
+            bot.PlayUntil(IsOpen);
+    }
+
+    /// Plays the fight that is on until it has given that lesson, and leaves it.
+    void LearnAndLeave(std::string_view last) {
+        game->Until("the fight", [] { return Vor::Stage && Vor::Stage->IsPlaying(); });
+        for (Bot bot(*game);
+             std::ranges::find(lessons, last) == lessons.end() && Vor::Stage && !Vor::Stage->IsFinished(); Learn())
+            bot.PlayUntil(IsOpen);
+        ASSERT_TRUE(Vor::Stage);
+        Vor::Stage->GotoLobby();
+        game->Until("MainUI");
+        game->Wait(1);
+    }
+
+    void GoHome() {
+        AwaitResult();
+        DismissResultPopups();
+        game->Tap(ResultLeft + "Home/Background_button");
+        game->Until("MainUI");
+        DismissLoginPopups();
     }
 
     void Act(Cue cue) {
@@ -146,9 +187,7 @@ TEST_F(Lessons, TakeOneTouchForEachThingThatTheyShow) {
     game->Back();
     LearnNext();
     LearnNext();
-    game->Until("the fight", [] { return Vor::Stage && Vor::Stage->IsPlaying(); });
-    for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
-        bot.PlayUntil(IsOpen);
+    FightAndLearn();
     EXPECT_THAT(lessons, IsSupersetOf({"EnemyAppear", "EnemyKill", "Exemption", "SkillShot", "BulletTime"}));
 }
 
@@ -167,13 +206,8 @@ TEST_F(Lessons, OnTheBossesTheDuelAndTheRescueTakeOneTouchForEachThingThatTheySh
             while (LocalBitFlagsExt::IsOff(rush == 4 ? Guide_APC_Attack : Guide_Boss_Attack))
                 LearnNext();
         }
-        for (Bot bot(*game); Vor::Stage && !Vor::Stage->IsFinished(); Learn())
-            bot.PlayUntil(IsOpen);
-        AwaitResult();
-        DismissResultPopups();
-        game->Tap(ResultLeft + "Home/Background_button");
-        game->Until("MainUI");
-        DismissLoginPopups();
+        FightAndLearn();
+        GoHome();
     }
     EXPECT_THAT(lessons,
                 IsSupersetOf({"EnemyCyborg", "ChallengeMode_RescueHostages_01", "ChallengeMode_RescueHostages_A",
@@ -195,6 +229,37 @@ TEST_F(Lessons, OnTheRankingAndTheRushTakeOneTouchForEachThingThatTheyShow) {
     LearnNext();
     EXPECT_THAT(lessons,
                 IsSupersetOf({"RankingMode", "Difficulty", "ChallengeMode_Overall", "ChallengeMode_Overall2"}));
+}
+
+TEST_F(Lessons, OnTheUpgradeTakeOneTouchForEachThingThatTheyShow) {
+    LaunchWithProgress(3);
+    LocalBitFlagsExt::Set(LocalBitFlags::Guide_RushModeButton, false);
+    StartStory(4);
+    FightAndLearn();
+    AwaitResult();
+    DismissResultPopups();
+    // The first clear of this stage points at the upgrade, which opens over the lobby and goes straight on with its
+    // own guided steps. Leaving it points at the rush.
+    LearnNext();
+    game->Wait(1);
+    EXPECT_EQ(Vor::Account->PlayerAdvances.size(), 1) << "for the last ring is on the upgrade's button";
+    game->Back();
+    LearnNext();
+    EXPECT_THAT(lessons, IsSupersetOf({"Upgrades_Attack", "UntilTouch", "UntilRushMode"}));
+}
+
+TEST_F(Lessons, OnTheDailyMissionsTakeOneTouchForEachThingThatTheyShow) {
+    LaunchWithProgress(1);
+    for (const auto& [mission, last] : {std::pair{2, "BulletTime_Daily"},
+                                        {3, "SkillShot_Daily"},
+                                        {4, "ChallengeMode_RescueHostages_A"},
+                                        {5, "ChallengeMode_ArmoredForces_03"}}) {
+        StartStage({StageType::Mission, mission});
+        LearnAndLeave(last);
+    }
+    EXPECT_THAT(lessons, IsSupersetOf({"BulletTime_Daily", "SkillShot_Daily", "ChallengeMode_RescueHostages_01",
+                                       "ChallengeMode_RescueHostages_A", "ChallengeMode_ArmoredForces_02",
+                                       "ChallengeMode_ArmoredForces_03"}));
 }
 
 } // namespace
