@@ -1,3 +1,4 @@
+#include "app/VorString.h"
 #include "combat/enemies/VorEnemy.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Widget.h"
@@ -6,7 +7,9 @@
 #include "stage/controls/VorSkillShot.h"
 #include "stage/spawning/VorSpawnList.h"
 #include "tests/journeys/ModeJourney.h"
+#include "ui/framework/VorUIManager.h"
 #include "ui/guide/VorUserGuide.h"
+#include "ui/play/VorPopupUI.h"
 
 #include <algorithm>
 
@@ -231,9 +234,16 @@ TEST_F(Lessons, OnTheRankingAndTheRushTakeOneTouchForEachThingThatTheyShow) {
                 IsSupersetOf({"RankingMode", "Difficulty", "ChallengeMode_Overall", "ChallengeMode_Overall2"}));
 }
 
-TEST_F(Lessons, OnTheUpgradeTakeOneTouchForEachThingThatTheyShow) {
-    LaunchWithProgress(3);
-    LocalBitFlagsExt::Set(LocalBitFlags::Guide_RushModeButton, false);
+TEST_F(Lessons, OnTheLaterStoryAndTheUpgradeTakeOneTouchForEachThingThatTheyShow) {
+    using enum LocalBitFlags;
+    LaunchWithProgress(1);
+    for (const LocalBitFlags flag : {Guide_Npc, Guide_EnemyBalance, Guide_EnemyTanker, Guide_RushModeButton})
+        LocalBitFlagsExt::Set(flag, false);
+    for (const int stage : {2, 3}) {
+        StartStory(stage);
+        FightAndLearn();
+        GoHome();
+    }
     StartStory(4);
     FightAndLearn();
     AwaitResult();
@@ -245,7 +255,28 @@ TEST_F(Lessons, OnTheUpgradeTakeOneTouchForEachThingThatTheyShow) {
     EXPECT_EQ(Vor::Account->PlayerAdvances.size(), 1) << "for the last ring is on the upgrade's button";
     game->Back();
     LearnNext();
-    EXPECT_THAT(lessons, IsSupersetOf({"Upgrades_Attack", "UntilTouch", "UntilRushMode"}));
+    EXPECT_THAT(lessons,
+                IsSupersetOf({"Npc", "EnemyBalance", "EnemyTanker", "Upgrades_Attack", "UntilTouch", "UntilRushMode"}));
+}
+
+TEST_F(Lessons, TheOfferOfAnUpgradeBeforeTheNinthStageTakesOneTouch) {
+    const std::string offer = "PopUp/YesNo";
+    LaunchWithProgress(7);
+    LocalBitFlagsExt::Set(LocalBitFlags::Guide_NormalStageUpgrade, false);
+    StartStory(8);
+    FightAndLearn();
+    AwaitResult();
+    // The first clear of this stage announces the ranking and, a breath later, asks for a review: both are turned down.
+    DismissResultPopups();
+    game->Wait(1);
+    DismissResultPopups();
+    game->Tap(ResultRight + "Next/Background_button");
+    game->Until(offer);
+    EXPECT_EQ(Vor::UIManager->GetLayer<VorPopupUI>()->Message, Vor::String->Guide("StageMode_Death_Popup"));
+    game->Wait(ReactionSeconds);
+    game->Tap(offer + "/Button/OK/Button");
+    game->Until("Upgrade");
+    EXPECT_FALSE(IsOpen()) << "the upgrade that was offered has no guided steps";
 }
 
 TEST_F(Lessons, OnTheDailyMissionsTakeOneTouchForEachThingThatTheyShow) {
