@@ -96,7 +96,7 @@ Box ScreenBoxOfWidget(SceneObject& widget) {
     Box box;
     const auto area = Widget::BoundsOf(widget, widget);
     if (!area) return box;
-    for (const Vec2 corner : {area->Min(), area->Max(), Vec2(area->x, area->Max().y), Vec2(area->Max().x, area->y)})
+    for (const Vec2& corner : {area->Min(), area->Max(), Vec2(area->x, area->Max().y), Vec2(area->Max().x, area->y)})
         box.Add(WidgetCamera::Current()->ToScreen(Vec2(widget.TransformPoint(Vec3(corner, 0)))));
     return box;
 }

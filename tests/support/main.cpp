@@ -21,8 +21,9 @@ class LoudFaults : public testing::EmptyTestEventListener {
 
 } // namespace
 
-/// The C library of Debian 12 forgets the list of folders that LOCPATH names each time it makes a locale.
-extern "C" const char* __lsan_default_suppressions() {
+/// The C library of Debian 12 forgets the list of folders that LOCPATH names each time it makes a locale. The leak
+/// sanitizer asks for its suppressions by this name.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
     return "leak:argz_add_sep\n";
 }
 

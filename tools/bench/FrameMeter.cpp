@@ -5,10 +5,11 @@
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
-
-#include <sys/resource.h>
+#include "foundation/KOptional.h"
 
 #include <numeric>
+
+#include <sys/resource.h>
 
 namespace Vorlane {
 
@@ -99,7 +100,7 @@ double FrameMeter::ShowFrame() {
     Display::DrawFrame();
     mWindow->PumpEvents();
     mWindow->Present(/*verticalSync=*/false);
-    return Milliseconds(mPacer->WaitForNextFrame()).count();
+    return Milliseconds(KestLib::Unwrap(mPacer).WaitForNextFrame()).count();
 }
 
 void FrameMeter::OnStep(std::chrono::nanoseconds update) {

@@ -29,7 +29,8 @@ void VorHeartOutlines::OnLateUpdate() {
     const int lost = std::min(mMostHearts - hearts, int(mOutlines.size()));
     for (int i = 0; i < std::ssize(mOutlines); ++i) {
         mOutlines[i]->SetActive(i < lost);
-        const float outward = spacing * float(i / 2 + 1);
+        const int pair = i / 2; // The outlines go out by pairs, one to each side.
+        const float outward = spacing * float(pair + 1);
         const bool rightward = i % 2 == 0;
         float x = rightward ? last + outward : first - outward;
         // With no heart left, the outlines make a row of their own about the middle.
