@@ -84,7 +84,8 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     mSetting = setting;
     mItems = std::move(items);
     mTaken = false;
-    if (!unchanged) return;
+    // A picture taken while a pass is left out for measuring would lack that pass for as long as it is kept.
+    if (!unchanged || RenderPasses::AnyLeftOut()) return;
 
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);

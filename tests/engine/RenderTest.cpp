@@ -137,6 +137,15 @@ TEST_F(Drawing, APassLeftOutIsMissingFromEveryFrameUntilItIsPutBack) {
     EXPECT_EQ(RenderPasses::Of(sheet->OwnMaterial()), RenderPass::Smoothing);
 }
 
+TEST_F(Drawing, ABackdropDrawnWithAPassLeftOutIsNotKeptOnceThePassIsBack) {
+    AddSquare(Red)->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+    RenderPasses::LeaveOut(RenderPass::Opaque);
+    PixelAt(0, 0);
+    EXPECT_THAT(PixelAt(0, 0), testing::Not(Shows(Red)));
+    RenderPasses::LeaveOut(std::nullopt);
+    EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+}
+
 TEST_F(Drawing, BlendsSeeThroughThingsFromFarToNearUnlessTheQueueSaysOtherwise) {
     AddSquare(Red.WithAlpha(0.5f), {0, 0, -1});
     const Ref<MeshRenderer> far = AddSquare(Green.WithAlpha(0.5f), {0, 0, 1});
