@@ -36,8 +36,6 @@ struct Shape {
 
 /// The boss's map, where the field holds the boss and one gunman beside him.
 constexpr std::string_view VersusMap = "BG_Arena";
-/// Plates above this hang from the rail.
-constexpr float HangingPlateHeight = 3;
 /// The shooting range, whose figures are plates.
 constexpr std::string_view RangeMap = "BG_Range";
 constexpr int VersusSlot = 3;
@@ -202,19 +200,11 @@ TEST_P(Fields, EveryFigureAndGaugeOfAFullFieldIsWholeAndClearOnEveryMap) {
             for (const auto& [plate, area] : plates)
                 EXPECT_FALSE(figure.Overlaps(area)) << who << " at " << figure << " and " << plate << " at " << area;
         }
-        // A plate that hangs from the rail holds its gauge up there, and the gauge stands a figure's height above
-        // that, over the top of the picture; it is judged only against the others.
-        std::vector<float> hanging;
-        for (const Ref<VorEnemy>& enemy : Vor::Stage->SpawnList().EnemyList()) {
-            if (enemy->IsTargetPlate() && enemy->InitialPosition().y > HangingPlateHeight)
-                hanging.push_back(enemy->HpGaugeUI()->LastViewportPos().x * Screen::Size().x);
-        }
         std::vector<Box> gauges;
         for (const Ref<SceneObject>& gauge : Vor::Stage->Hud().Container()->Children()) {
             if (!gauge->ActiveInHierarchy()) continue;
             const Box box = ScreenBoxOfWidget(*gauge);
-            const bool hangs = std::ranges::any_of(hanging, [&](float x) { return x > box.min.x && x < box.max.x; });
-            EXPECT_TRUE(hangs || box.Within(safe)) << map << " gauge at " << box;
+            EXPECT_TRUE(box.Within(safe)) << map << " gauge at " << box;
             for (const auto& [plate, area] : plates)
                 EXPECT_FALSE(box.Overlaps(area)) << map << " gauge at " << box << " and " << plate << " at " << area;
             for (const Box& other : gauges)
