@@ -86,7 +86,6 @@ void DrawFrame() {
 void Present(const Rect& pixels) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
-    if (RenderPasses::IsLeftOut(RenderPass::Presenting)) return void(Finished());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
