@@ -37,7 +37,9 @@ void VorBulletTimePP::SetEnable(bool value) {
     for (const Ref<Camera>& camera : mRenderCameras)
         camera->Target = value ? mSourceTexture : nullptr;
     // Slow motion is rare, and its last frame is a megabyte.
-    if (!value) mPrevScene->Release();
+    if (value) return;
+    mPrevScene->Release();
+    mPrevSceneHeld = false;
 }
 
 void VorBulletTimePP::SetCinemaCamera(Camera& cam) const {
@@ -88,8 +90,9 @@ void VorBulletTimePP::OnPostRender() {
     constexpr float GlareCover = 1.5f;
     mEffectInst->SetColor("ColorTint", Mix(ColorTint, Glare, FlashTint()).WithAlpha(GlareCover * FlashTint()));
 
-    // After a gap there is no last frame to feed back, and an old one would haunt the picture.
-    if (std::exchange(mPrevSceneFrame, Time::Frame()) != Time::Frame() - 1) Graphics::Copy(mSourceTexture, mPrevScene);
+    // The first picture has no last one to feed back, and one from an earlier slow motion would haunt it. Steps that
+    // were not drawn are no gap: the last picture drawn is the one the screen still shows.
+    if (!std::exchange(mPrevSceneHeld, true)) Graphics::Copy(mSourceTexture, mPrevScene);
     mDestTexture->DiscardContents();
     Graphics::Copy(mSourceTexture, mDestTexture, mEffectInst.get());
     mSourceTexture->DiscardContents();
