@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "engine/host/ChildProcess.h"
+#include "engine/host/Storage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,16 +18,29 @@ namespace Vorlane::Launcher {
 
 using namespace std::chrono_literals;
 
-std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
+namespace {
+
+/// Starts the server's process without waiting for it to listen.
+std::unique_ptr<ChildProcess> LaunchBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
     std::vector<std::string> command{
         Files::ProgramFolder() / "vorlane-server", "--db", database, "--port", "0", "--exit-with-stdin"};
     if (options.DevCode) command.push_back(fmt::format("--dev-code={}", *options.DevCode));
-    auto server = std::make_unique<ChildProcess>(command);
+    return std::make_unique<ChildProcess>(command);
+}
 
+/// Waits for the server to say where it listens, and points the server link there.
+void AwaitBundledServer(ChildProcess& server) {
     constexpr std::string_view Greeting = "listening on ";
-    const std::string line = server->ReadLine(30s).value_or("");
+    const std::string line = server.ReadLine(30s).value_or("");
     if (!line.starts_with(Greeting)) throw std::runtime_error("The game's server did not start.");
     UseServer(line.substr(Greeting.size()));
+}
+
+} // namespace
+
+std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
+    auto server = LaunchBundledServer(options, database);
+    AwaitBundledServer(*server);
     return server;
 }
 
@@ -34,10 +48,12 @@ namespace {
 
 void Play(const LaunchOptions& options, bool fullscreen) {
     if (!options.Server.empty()) UseServer(options.Server);
-    Application application({"Vorlane", options.Size, fullscreen},
-                            options.DataDir.empty() ? Storage::DefaultFolder("vorlane") : options.DataDir);
+    const std::filesystem::path folder = options.DataDir.empty() ? Storage::DefaultFolder("vorlane") : options.DataDir;
     const bool needsServer = options.Server.empty() && BuildSettings::ServerHost.empty();
-    const auto server = needsServer ? StartBundledServer(options, Host::Current().Data.PathOf("server.db")) : nullptr;
+    // The server starts up while the window opens, which takes about as long, rather than before it.
+    const auto server = needsServer ? LaunchBundledServer(options, Storage(folder).PathOf("server.db")) : nullptr;
+    Application application({"Vorlane", options.Size, fullscreen}, folder);
+    if (server) AwaitBundledServer(*server);
     VorContext::LoadFirstScene();
     application.Run();
 }

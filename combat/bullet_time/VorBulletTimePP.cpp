@@ -37,7 +37,9 @@ void VorBulletTimePP::SetEnable(bool value) {
     for (const Ref<Camera>& camera : mRenderCameras)
         camera->Target = value ? mSourceTexture : nullptr;
     // Slow motion is rare, and its last frame is a megabyte.
-    if (!value) mPrevScene->Release();
+    if (value) return;
+    mPrevScene->Release();
+    mPrevSceneHeld = false;
 }
 
 void VorBulletTimePP::SetCinemaCamera(Camera& cam) const {
@@ -88,14 +90,19 @@ void VorBulletTimePP::OnPostRender() {
     constexpr float GlareCover = 1.5f;
     mEffectInst->SetColor("ColorTint", Mix(ColorTint, Glare, FlashTint()).WithAlpha(GlareCover * FlashTint()));
 
-    // After a gap there is no last frame to feed back, and an old one would haunt the picture.
-    if (std::exchange(mPrevSceneFrame, Time::Frame()) != Time::Frame() - 1) Graphics::Copy(mSourceTexture, mPrevScene);
-    mDestTexture->DiscardContents();
-    Graphics::Copy(mSourceTexture, mDestTexture, mEffectInst.get());
+    // The first picture has no last one to feed back, and one from an earlier slow motion would haunt it. Steps that
+    // were not drawn are no gap: the last picture drawn is the one the screen still shows.
+    if (!std::exchange(mPrevSceneHeld, true)) Graphics::Copy(mSourceTexture, mPrevScene);
+    // The effect's picture takes the place of the smoothed frame, and where the window shows it as it is it goes
+    // there at once: the widgets follow it wherever it went.
+    if (!Display::ContinueInWindow()) {
+        mDestTexture->DiscardContents();
+        Display::ContinueOn(mDestTexture);
+    }
+    Graphics::Copy(mSourceTexture, nullptr, mEffectInst.get());
     mSourceTexture->DiscardContents();
     mPrevScene->DiscardContents();
-    Graphics::Copy(mDestTexture, mPrevScene);
-    Display::ContinueOn(mDestTexture);
+    Display::CopyScreen(*mPrevScene);
 }
 
 } // namespace Vorlane

@@ -52,8 +52,8 @@ private:
     std::shared_ptr<Flint::RenderTexture> mPrevScene;
     std::shared_ptr<Flint::RenderTexture> mSourceTexture;
     std::shared_ptr<Flint::RenderTexture> mDestTexture;
-    /// The frame that mPrevScene shows.
-    std::optional<int64_t> mPrevSceneFrame;
+    /// Whether mPrevScene holds the effect's last picture, and not a texture given back while the effect was off.
+    bool mPrevSceneHeld = false;
     std::vector<Flint::Ref<Flint::Camera>> mRenderCameras;
 
     FLINT_BEHAVIOUR(VorBulletTimePP, Flint::Behaviour, Effect, WaveRadius, BlurAmount, NoiseAmount, NoiseSize,

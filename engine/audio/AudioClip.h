@@ -9,7 +9,8 @@ namespace Flint {
 
 class Recipe;
 
-/// One playable sound. It is synthesised on another thread when first needed, so asking for it never stalls a frame.
+/// One playable sound. It is synthesised on another thread when first needed, so asking for it never stalls a frame,
+/// and its samples are let go once the sound output holds a copy of its own.
 class AudioClip {
 public:
     /// The first variation of the sound "Sound/BANK/NAME"; null when there is none.
@@ -27,6 +28,8 @@ public:
     bool IsReady() const;
     /// Left and right in turn. Waits for the synthesis.
     const std::vector<int16_t>& Pcm();
+    /// Lets the samples go; a later `Prepare` or `Pcm` synthesises them again.
+    void Release() { mPcm = {}; }
 
 private:
     std::shared_ptr<const Recipe> mRecipe;

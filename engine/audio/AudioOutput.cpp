@@ -103,7 +103,8 @@ AudioOutput::~AudioOutput() {
     for (const auto& [clip, buffer] : mBuffers)
         alDeleteBuffers(1, &buffer);
     alDeleteFilters(1, &mFilter);
-    alcMakeContextCurrent(nullptr);
+    // An output that replaces this one has made its own context current already.
+    if (alcGetCurrentContext() == mContext) alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(mContext));
     alcCloseDevice(static_cast<ALCdevice*>(mDevice));
 }
@@ -127,6 +128,8 @@ unsigned AudioOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
         const std::vector<int16_t>& pcm = clip->Pcm();
         alGenBuffers(1, &entry->second);
         alBufferData(entry->second, AL_FORMAT_STEREO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), SampleRate);
+        // The library has copied them; a piece of music would otherwise be held twice for as long as the game runs.
+        clip->Release();
     }
     return entry->second;
 }

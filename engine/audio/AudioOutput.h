@@ -39,6 +39,9 @@ public:
 
     ~AudioOutput();
 
+    /// Whether the clip's samples are here already, so that it can be played without them.
+    bool Holds(const std::shared_ptr<AudioClip>& clip) const { return mBuffers.contains(clip); }
+
     void SetListener(Vec3 position, Quat rotation);
     Samples Render(size_t frames);
 

@@ -43,9 +43,13 @@ void Voice::Advance(float seconds, AudioOutput* output, const AudioMixer* mixer)
         return;
     }
 
-    mClip->Prepare();
-    if (!mClip->IsReady()) return;
-    if (!mChannel) mChannel.emplace(*output, mClip, mPosition);
+    if (!mChannel) {
+        if (!output->Holds(mClip)) {
+            mClip->Prepare();
+            if (!mClip->IsReady()) return;
+        }
+        mChannel.emplace(*output, mClip, mPosition);
+    }
     mChannel->Set(settings);
     if (mChannel->HasEnded()) Stop();
 }

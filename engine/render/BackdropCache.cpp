@@ -55,9 +55,13 @@ private:
         return AttachBuffer(Size(), format, point);
     }
 
+    /// The stencil goes along, so the target holds what drawing the backdrop leaves there; and a depth buffer copied
+    /// without the stencil that shares its words is taken apart and put together again pixel by pixel, at twenty
+    /// times the cost of moving the memory as it lies.
     static void Copy(glm::ivec4 from, glm::ivec4 to) {
+        constexpr GLbitfield Everything = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
         glBlitFramebuffer(from.x, from.y, from.x + from.z, from.y + from.w, to.x, to.y, to.x + to.z, to.y + to.w,
-                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+                          Everything, GL_NEAREST);
     }
 
     GlObject mFramebuffer{GlObject::Kind::Framebuffer};

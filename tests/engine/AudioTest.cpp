@@ -113,6 +113,29 @@ TEST_F(Audio, AGroupVariesAndLimitsItsVoices) {
     EXPECT_EQ(Misses::Take().size(), 1u);
 }
 
+TEST_F(Audio, AClipHandedToTheOutputIsHeldThereAloneAndPlaysAgain) {
+    const auto first = mManager.Play("Low");
+    EXPECT_GT(Peak(Hear(0.1f)), 0.2f);
+    const AudioClip& clip = first->Clip();
+    EXPECT_FALSE(clip.IsReady());
+
+    first->Stop();
+    EXPECT_EQ(Peak(Hear(0.05f)), 0);
+    mManager.Play("Low");
+    EXPECT_GT(Peak(Hear(0.1f)), 0.2f);
+    EXPECT_FALSE(clip.IsReady());
+
+    // A new output has none of the samples, so they are made again.
+    auto output = AudioOutput::OpenMemory();
+    mOutput = output.get();
+    mManager.SetOutput(std::move(output));
+    mManager.Play("Low");
+    float heard = 0;
+    for (int frame = 0; frame < 600 && heard == 0; ++frame)
+        heard = Peak(Hear(Scene::FixedFrameTime));
+    EXPECT_GT(heard, 0.2f);
+}
+
 TEST_F(Audio, WithoutAnOutputVoicesKeepTheirTime) {
     mManager.SetOutput(nullptr);
     const auto voice = mManager.Play("Short");

@@ -74,8 +74,15 @@ int AskedThreads() {
 
 FrameMeter::FrameMeter(Driver& driver, Window* window, std::function<bool()> isInScene)
     : mDriver(driver), mIsInScene(std::move(isInScene)), mWindow(window) {
-    // The frames before were stepped unseen; this one pays for what they would have prepared.
-    TimeOf(Display::DrawFrame);
+    // The frames before were stepped unseen; this one pays for what they would have prepared. In a window it goes
+    // there, as every frame does, so that no picture is made for it that the game never makes.
+    if (mWindow) {
+        Display::DrawFrame();
+        mWindow->Present(/*verticalSync=*/false);
+        Display::Wait();
+    } else {
+        TimeOf(Display::DrawFrame);
+    }
     if (mWindow) mPacer.emplace(Host::DefaultFrameRate);
     mLastCpuMs = CpuMs();
     mDriver.AfterStep = std::bind_front(&FrameMeter::OnStep, this);
