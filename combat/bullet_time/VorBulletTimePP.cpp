@@ -93,12 +93,16 @@ void VorBulletTimePP::OnPostRender() {
     // The first picture has no last one to feed back, and one from an earlier slow motion would haunt it. Steps that
     // were not drawn are no gap: the last picture drawn is the one the screen still shows.
     if (!std::exchange(mPrevSceneHeld, true)) Graphics::Copy(mSourceTexture, mPrevScene);
-    mDestTexture->DiscardContents();
-    Graphics::Copy(mSourceTexture, mDestTexture, mEffectInst.get());
+    // The effect's picture takes the place of the smoothed frame, and where the window shows it as it is it goes
+    // there at once: the widgets follow it wherever it went.
+    if (!Display::ContinueInWindow()) {
+        mDestTexture->DiscardContents();
+        Display::ContinueOn(mDestTexture);
+    }
+    Graphics::Copy(mSourceTexture, nullptr, mEffectInst.get());
     mSourceTexture->DiscardContents();
     mPrevScene->DiscardContents();
-    Graphics::Copy(mDestTexture, mPrevScene);
-    Display::ContinueOn(mDestTexture);
+    Display::CopyScreen(*mPrevScene);
 }
 
 } // namespace Vorlane

@@ -23,9 +23,35 @@ std::shared_ptr<RenderTexture>& ShownSlot() {
     return texture;
 }
 
+/// Where the window showed the last frame; nothing before the first.
+std::optional<Rect>& WindowPicture() {
+    static std::optional<Rect> pixels;
+    return pixels;
+}
+
+/// Whether the window itself is the screen for the rest of this frame.
+bool& InWindow() {
+    static bool inWindow = false;
+    return inWindow;
+}
+
 /// Whether a full-screen effect has drawn the frame as shown already.
 bool IsFinishedByEffect() {
-    return StandIn() && StandIn() == ShownSlot();
+    return InWindow() || (StandIn() && StandIn() == ShownSlot());
+}
+
+void Blit(glm::ivec2 from, glm::ivec2 to, GLenum filter) {
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT, filter);
+}
+
+/// A frame drawn in the window is taken back out into the shown picture, for those who read it or show it elsewhere.
+void TakeOutOfWindow() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Shown()->BindForDrawing();
+    Blit(Screen::Size(), Screen::Size(), GL_NEAREST);
+    InWindow() = false;
+    StandIn() = Shown();
 }
 
 void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options options) {
@@ -45,6 +71,7 @@ void Smooth(glm::ivec2 corner) {
 /// instead would cost a software renderer a third of each frame and 26 MB more at 1280x720.
 RenderTexture& Finished() {
     const std::shared_ptr<RenderTexture>& shown = Shown();
+    if (InWindow()) TakeOutOfWindow();
     if (!IsFinishedByEffect()) {
         Graphics::SetTarget(shown);
         Smooth({});
@@ -72,6 +99,29 @@ const std::shared_ptr<RenderTexture>& Target() {
 
 void ContinueOn(std::shared_ptr<RenderTexture> texture) {
     StandIn() = std::move(texture);
+    InWindow() = false;
+}
+
+bool ContinueInWindow() {
+    const Vec2 size = Screen::Size();
+    if (WindowPicture() != Rect{0, 0, size.x, size.y}) return false;
+    StandIn() = nullptr;
+    InWindow() = true;
+    return true;
+}
+
+bool IsInWindow() {
+    return InWindow();
+}
+
+void CopyScreen(RenderTexture& texture) {
+    if (RenderPasses::IsLeftOut(RenderPass::Copies)) return;
+    if (InWindow())
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    else
+        Target()->BindForReading();
+    texture.BindForDrawing();
+    Blit(Screen::Size(), {texture.Width(), texture.Height()}, GL_LINEAR);
 }
 
 const std::shared_ptr<RenderTexture>& Shown() {
@@ -86,6 +136,11 @@ void DrawFrame() {
 void Present(const Rect& pixels) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
+    // A frame drawn straight into the window is there already, unless the window has changed since.
+    const bool drawnThere = InWindow() && WindowPicture() == pixels;
+    WindowPicture() = pixels;
+    if (drawnThere) return;
+    if (InWindow()) TakeOutOfWindow();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);

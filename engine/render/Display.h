@@ -40,6 +40,14 @@ void ContinueOn(std::shared_ptr<RenderTexture> texture);
 /// The picture that the screen shows, into which finishing a frame smooths it. A full-screen effect may draw its own
 /// picture there and continue on it, which leaves the edges as the effect made them.
 const std::shared_ptr<RenderTexture>& Shown();
+/// Makes the window itself the screen until the next frame begins, as `ContinueOn` does a texture, when the last frame
+/// filled the whole window at the picture's own size; false, changing nothing, when it did not or there is no window.
+/// A full-screen effect that draws its picture there saves copying the whole of it on the way to the window.
+bool ContinueInWindow();
+/// Whether the window is the screen for the rest of this frame.
+bool IsInWindow();
+/// Copies the screen in force as drawn so far into `texture`, scaled to its size.
+void CopyScreen(RenderTexture& texture);
 
 } // namespace Display
 } // namespace Flint

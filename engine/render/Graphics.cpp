@@ -37,7 +37,7 @@ State& TheState() {
 
 void BindTarget() {
     const auto& target = TheState().Target;
-    if (TheState().OnWindow) return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    if (TheState().OnWindow || (!target && Display::IsInWindow())) return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     (target ? target : Display::Target())->BindForDrawing();
 }
 

@@ -81,12 +81,15 @@ void Sprite::AddSlices(const SpriteDrawing& drawing, const Rect& area, std::vect
     const Vec2 edges[] = {area.Min() - outset, area.Min() + border, area.Max() - border, area.Max() + outset};
     const Vec2 uvs[] = {region.Uv(Vec2(-fringe)), region.Uv(border * density), region.Uv(pixels - border * density),
                         region.Uv(pixels + fringe)};
+    // The middle is solid when every texel that smoothing may reach from inside it is, one beyond its edge included.
+    const Vec2 middleFrom = border * density;
+    const bool solidMiddle = region.SolidInset && float(*region.SolidInset + 1) <= std::min(middleFrom.x, middleFrom.y);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const auto cell = [&](const Vec2* lines) {
                 return Rect::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
             };
-            patches.emplace_back(region.Page, cell(edges), cell(uvs), Tint);
+            patches.emplace_back(region.Page, cell(edges), cell(uvs), Tint).Solid = solidMiddle && row == 1 && column == 1;
         }
     }
 }

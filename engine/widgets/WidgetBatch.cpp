@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Widget.h"
 
+#include <algorithm>
+
 namespace Flint {
 
 bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOrigin) {
@@ -22,24 +24,74 @@ bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOr
     return true;
 }
 
+namespace {
+
+bool HidesWhatIsUnder(const Patch& patch, bool additive) {
+    const auto corners = patch.Corners();
+    return patch.Solid && !additive && corners.size() == 4 &&
+           std::ranges::all_of(corners, [](const Patch::Corner& corner) { return corner.Tint.a >= 1; });
+}
+
+/// What of the patches lies outside the cover, less a pixel's width round its inside edge that stays under it, so
+/// that no pixel on the edge is left to neither. Each piece lies outside one of the cover's edges and inside those
+/// before it, so that the pieces never overlap.
+std::vector<Patch> Uncovered(const std::vector<Patch>& patches, const Patch& cover) {
+    const auto corners = cover.Corners();
+    Vec2 centre(0);
+    for (const Patch::Corner& corner : corners)
+        centre += corner.Position / float(corners.size());
+    const float overlap = 1 / Canvas::PixelsPerUnit();
+
+    std::vector<Patch> left;
+    for (Patch inside : patches) {
+        for (size_t i = 0; i < corners.size() && !inside.Corners().empty(); ++i) {
+            const Vec2 from = corners[i].Position;
+            const Vec2 to = corners[(i + 1) % corners.size()].Position;
+            const Vec2 across(to.y - from.y, from.x - to.x);
+            if (glm::length(across) == 0) continue;
+            Vec2 inwards = glm::normalize(across);
+            if (glm::dot(centre - from, inwards) < 0) inwards = -inwards;
+            Patch outside = inside;
+            outside.Cut(from + inwards * overlap, -inwards);
+            if (!outside.Corners().empty()) left.push_back(outside);
+            inside.Cut(from + inwards * overlap, inwards);
+        }
+    }
+    return left;
+}
+
+} // namespace
+
 void WidgetBatch::AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin) {
     auto& widget = static_cast<Widget&>(*entry.Item);
     const Mat4& toWorld = widget.Object().LocalToWorld();
     const glm::mat2 axes(toWorld);
 
-    const auto addAll = [&](Vec2 shift, bool additive, const auto& recolor) {
+    const auto placed = [&](Vec2 shift, const auto& recolor) {
         const Vec2 origin = Vec2(pixelOrigin) + Canvas::Snapped(Vec2(toWorld[3]) + shift - Vec2(pixelOrigin));
+        std::vector<Patch> patches;
         for (Patch patch : widget.Patches()) {
             for (Patch::Corner& corner : patch.Corners())
                 corner = {origin + axes * corner.Position, corner.Uv, recolor(corner.Tint) * entry.Tint};
             if (entry.Clip) patch.CutTo(*entry.Clip);
-            AddPatch(patch, additive, pixelOrigin.z);
+            patches.push_back(patch);
         }
+        return patches;
     };
+    const std::vector<Patch> own = placed(entry.Shift, std::identity());
     if (widget.Shadow != Vec2()) {
-        addAll(axes * widget.Shadow, false, [&](Color own) { return widget.ShadowColor * Color().WithAlpha(own.a); });
+        std::vector<Patch> shadow =
+            placed(axes * widget.Shadow, [&](Color tint) { return widget.ShadowColor * Color().WithAlpha(tint.a); });
+        // A shadow is mostly under its own widget, and what is under a solid middle is never seen.
+        const auto cover = std::ranges::find_if(own, [&](const Patch& patch) {
+            return HidesWhatIsUnder(patch, widget.Additive);
+        });
+        if (cover != own.end()) shadow = Uncovered(shadow, *cover);
+        for (const Patch& patch : shadow)
+            AddPatch(patch, false, pixelOrigin.z);
     }
-    addAll(entry.Shift, widget.Additive, std::identity());
+    for (const Patch& patch : own)
+        AddPatch(patch, widget.Additive, pixelOrigin.z);
 }
 
 void WidgetBatch::AddPatch(const Patch& patch, bool additive, float z) {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace Flint {
 namespace {
 
@@ -129,9 +131,11 @@ TEST_F(Audio, AClipHandedToTheOutputIsHeldThereAloneAndPlaysAgain) {
     auto output = AudioOutput::OpenMemory();
     mOutput = output.get();
     mManager.SetOutput(std::move(output));
+    // They are made on another thread, which a busy machine may keep waiting for a while.
     mManager.Play("Low");
     float heard = 0;
-    for (int frame = 0; frame < 600 && heard == 0; ++frame)
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         heard == 0 && std::chrono::steady_clock::now() < until;)
         heard = Peak(Hear(Scene::FixedFrameTime));
     EXPECT_GT(heard, 0.2f);
 }

@@ -210,6 +210,48 @@ TEST_F(Widgets, ASpriteFillsAlongASideOrRoundItsCentre) {
     }
 }
 
+TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
+    // Just short of opaque, the widget hides nothing and its shadow is drawn whole: the picture differs by a shade.
+    const auto drawn = [&](std::string_view sprite, float alpha, float degrees, Vec2 scale) {
+        Show(fmt::format(R"(<TextureWidget Size="8000" Tint="#3050A0"/>
+                            <object name="Clip"><Panel Clip="true" Size="300 180"/>
+                              <object name="Shown" at="30.3 -10.6"><Sprite {} Shadow="9 -12"
+                                                                             ShadowColor="#FF2000 0.6"/></object>
+                            </object>)",
+                         sprite));
+        const Ref<SceneObject> shown = mRoot->Find("Clip/Shown");
+        shown->Get<Sprite>()->Tint.a = alpha;
+        shown->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
+        shown->SetLocalScale({scale, 1});
+        Draw();
+        const int triangles = Graphics::Stats().Triangles;
+        mRoot->Destroy();
+        return std::pair(std::exchange(mPicture, {}), triangles);
+    };
+    const struct {
+        std::string_view sprite;
+        float degrees;
+        Vec2 scale;
+    } cases[] = {
+        {R"(Name="Fill" Size="200 90")", 0, {1, 1}},
+        {R"(Name="Button_Normal" Size="260 95")", 0, {1, 1}},
+        {R"(Name="Button_Primary" Size="330 120")", 0, {1.3f, 0.8f}}, // Cut by the panel's edges too.
+        {R"(Name="Plate" Size="150 70" Fill="0.7")", 17, {1, 1}},
+    };
+    for (const auto& [sprite, degrees, scale] : cases) {
+        const auto [hiding, fewer] = drawn(sprite, 1, degrees, scale);
+        const auto [whole, more] = drawn(sprite, 0.999f, degrees, scale);
+        EXPECT_NE(fewer, more) << sprite << ": nothing was left out";
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
+            const glm::ivec4 b(whole.Pixels[i].r, whole.Pixels[i].g, whole.Pixels[i].b, whole.Pixels[i].a);
+            differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
+        }
+        EXPECT_EQ(differing, 0) << sprite;
+    }
+}
+
 TEST_F(Widgets, ASpriteAndItsSurroundVeilTheScreenEvenlyAtAnySizeAndScale) {
     const struct {
         int width, height;

@@ -33,6 +33,22 @@ Image WithEdgesRepeated(const Image& image) {
     return framed;
 }
 
+/// How far in from every side the picture's pixels are all opaque: each pixel that is not pushes the edge past it.
+std::optional<int> SolidInsetOf(const Image& image) {
+    // A shape's edge fades over a few pixels; one that is not solid past this far in has no solid core worth having.
+    constexpr int FarthestInset = 16;
+    int inset = 0;
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (image.At(x, y).a == 255) continue;
+            inset = std::max(inset, 1 + std::min({x, y, image.Width - 1 - x, image.Height - 1 - y}));
+            if (inset > FarthestInset) return std::nullopt;
+        }
+    }
+    if (2 * inset >= std::min(image.Width, image.Height)) return std::nullopt;
+    return inset;
+}
+
 } // namespace
 
 Vec2 Atlas::Region::Uv(Vec2 pixel) const {
@@ -71,9 +87,10 @@ Atlas::Region Atlas::Pack(Picture picture) {
     const auto& page = mPages[shelf.Page];
     if (page->Reach(shelf.Bottom + shelf.Height)) ++mGeneration;
     Premultiply(image);
+    const std::optional<int> solidInset = SolidInsetOf(image);
     const Rect pixels{float(x + frame), float(shelf.Bottom + frame), float(image.Width), float(image.Height)};
     page->Paste(frame ? WithEdgesRepeated(image) : std::move(image), x, shelf.Bottom);
-    return {page, pixels, picture.Offset};
+    return {page, pixels, picture.Offset, solidInset};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

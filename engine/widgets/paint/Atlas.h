@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,8 @@ public:
         std::shared_ptr<Texture> Page;
         Rect Pixels;
         Vec2 Offset;
+        /// The fewest pixels to take off every side to leave only fully opaque ones; none when nothing is left.
+        std::optional<int> SolidInset;
 
         /// The texture coordinate of a point given in pixels from the picture's bottom left corner, until the next
         /// change of generation.

@@ -22,6 +22,8 @@ public:
     Patch(std::shared_ptr<Texture> texture, const Rect& area, const Rect& uv, Color tint);
 
     const std::shared_ptr<Texture>& Source() const { return mTexture; }
+    /// Whether its picture is opaque all over, so that an opaque tint hides whatever lies under it.
+    bool Solid = false;
     /// Clockwise; none when all has been cut away.
     std::span<Corner> Corners() { return {mCorners.data(), mCount}; }
     std::span<const Corner> Corners() const { return {mCorners.data(), mCount}; }
@@ -35,8 +37,8 @@ public:
     void Slant(float degrees, float pivot);
 
 private:
-    /// Each cut adds a corner at most: two of a radial fill and four of a clip area.
-    static constexpr size_t MostCorners = 10;
+    /// Each cut adds a corner at most: two of a radial fill, four of a clip area and four of a shadow's uncovered part.
+    static constexpr size_t MostCorners = 14;
 
     std::shared_ptr<Texture> mTexture;
     std::array<Corner, MostCorners> mCorners;
