@@ -89,7 +89,8 @@ void Sprite::AddSlices(const SpriteDrawing& drawing, const Rect& area, std::vect
             const auto cell = [&](const Vec2* lines) {
                 return Rect::FromCorners({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y});
             };
-            patches.emplace_back(region.Page, cell(edges), cell(uvs), Tint).Solid = solidMiddle && row == 1 && column == 1;
+            patches.emplace_back(region.Page, cell(edges), cell(uvs), Tint).Solid =
+                solidMiddle && row == 1 && column == 1;
         }
     }
 }

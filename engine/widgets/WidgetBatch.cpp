@@ -83,9 +83,8 @@ void WidgetBatch::AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin) {
         std::vector<Patch> shadow =
             placed(axes * widget.Shadow, [&](Color tint) { return widget.ShadowColor * Color().WithAlpha(tint.a); });
         // A shadow is mostly under its own widget, and what is under a solid middle is never seen.
-        const auto cover = std::ranges::find_if(own, [&](const Patch& patch) {
-            return HidesWhatIsUnder(patch, widget.Additive);
-        });
+        const auto cover =
+            std::ranges::find_if(own, [&](const Patch& patch) { return HidesWhatIsUnder(patch, widget.Additive); });
         if (cover != own.end()) shadow = Uncovered(shadow, *cover);
         for (const Patch& patch : shadow)
             AddPatch(patch, false, pixelOrigin.z);

@@ -3,8 +3,8 @@
 #include "engine/render/Image.h"
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
