@@ -74,7 +74,9 @@ bool AudioOutput::Channel::HasEnded() const {
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    return Open(OpenDefaultQuietly(), nullptr);
+    // No voice is sent to an effect, and each send would give every one of the library's voices buffers of its own.
+    const ALCint options[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return Open(OpenDefaultQuietly(), options);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenMemory() {

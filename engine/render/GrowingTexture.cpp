@@ -6,9 +6,9 @@ namespace Flint {
 
 bool GrowingTexture::Reach(int top) {
     if (top <= Height()) return false;
-    int rows = Height();
-    while (rows < top)
-        rows *= 2;
+    // Steps of the first height leave less of it empty than doubling would. While it grows the old texture and the new
+    // are both held, which for a doubled one would be three times the old for a frame.
+    const int rows = (top + mStep - 1) / mStep * mStep;
     Resize(Width(), std::min(rows, mMostRows));
     return true;
 }

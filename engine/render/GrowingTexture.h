@@ -8,11 +8,12 @@ namespace Flint {
 
 /// A texture that pictures are pasted into piece by piece and that keeps no copy of its pixels, which would double what
 /// it costs: a picture waits in memory only until the texture is next drawn, and then goes to the graphics card on its
-/// own. It starts with a few rows and doubles as its owner reaches further down, moving what it holds into the larger
-/// one. The atlas's pages are such textures.
+/// own. It starts with a few rows and grows by as many again whenever its owner reaches further down, moving what it
+/// holds into the larger one. The atlas's pages are such textures.
 class GrowingTexture : public Texture {
 public:
-    GrowingTexture(int width, int firstRows, int mostRows) : Texture(width, firstRows), mMostRows(mostRows) {}
+    GrowingTexture(int width, int firstRows, int mostRows)
+        : Texture(width, firstRows), mStep(firstRows), mMostRows(mostRows) {}
 
     void Paste(Image picture, int x, int y) { mWaiting.push_back({std::move(picture), x, y}); }
 
@@ -35,6 +36,7 @@ private:
     /// A new texture's contents are undefined, and the margins between pictures must stay clear.
     void ClearFrom(int row) const;
 
+    int mStep;
     int mMostRows;
     std::vector<Waiting> mWaiting;
     GlObject mTexture;
