@@ -42,7 +42,9 @@ void main() { oColor = vec4(texture(PrevTexture, vUV).rgb + 0.1, 1.0); }
     /// How many pictures deep the feedback of the frame now drawn goes.
     float Depth() {
         mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
-        return Display::ReadPixels().At(Side / 2, Side / 2).r / 255.f / Gain;
+        constexpr int Middle = Side / 2;
+        const uint8_t red = Display::ReadPixels().At(Middle, Middle).r;
+        return red / 255.f / Gain;
     }
 
     Scene mScene;
