@@ -40,11 +40,12 @@ void main() {
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -Reach, Reach) * texel;
     vec2 uv = (vec2(pixel) + 0.5) * texel;
-    vec4 near = (texture(_MainTex, uv - along / 6.0) + texture(_MainTex, uv + along / 6.0)) * 0.5;
-    vec4 far = near * 0.5 + (texture(_MainTex, uv - along * 0.5) + texture(_MainTex, uv + along * 0.5)) * 0.25;
-    // Reaching far may cross into another edge; then the near blend is the safer one.
-    float f = Luma(far);
-    vec4 blended = f < darkest || f > brightest ? near : far;
+    // Two filtered reads, a third of the way out on each side, take in as much of the edge as more reads nearer and
+    // farther would; and a software renderer makes every read for every pixel, on an edge or not.
+    vec4 blended = (texture(_MainTex, uv - along / 3.0) + texture(_MainTex, uv + along / 3.0)) * 0.5;
+    // Reaching that far may cross into another edge; then only half of the blend is the safer choice.
+    float b = Luma(blended);
+    if (b < darkest || b > brightest) blended = mix(middle, blended, 0.5);
     oColor = vec4(mix(middle.rgb, blended.rgb, middle.a), 1.0);
 }
 #endif
