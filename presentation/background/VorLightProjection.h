@@ -44,10 +44,16 @@ private:
     struct Projection {
         Flint::Ref<Flint::SceneObject> Source;
         int RenderTargetId = 0;
+        /// The cell's size inside its margin.
+        Flint::Vec2 CellPixels;
+        /// What part of the cell's width and height the image takes this frame.
+        Flint::Vec2 CellShare;
         KestLib::Engine::KPlaneProjector Projector;
     };
 
     void OnLateUpdate() override;
+    /// Fits the projector to its character and gives its image the part of the cell that it needs.
+    void UpdateProjection(Projection& projection);
     /// The place in the texture is in cells.
     void SetProjection(Index index, int posX, int posY, int sizeX, int sizeY);
 
