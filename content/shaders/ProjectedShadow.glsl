@@ -30,7 +30,7 @@ void main() {
 #ifdef WET
     uv.x += sin(uv.y * 46.0 - Time * TimeRate * 200.0) * (0.004 + 0.02 * reach);
 #endif
-    float cover = texture(ProjectionTexture, uv * ProjectionTextureUV.xy + ProjectionTextureUV.zw).a;
+    float cover = texture(ProjectionTexture, uv * ProjectionTextureUV.xy + ProjectionTextureUV.zw).r;
     oColor = vec4(mix(vec3(1.0), ShadowColor.rgb, cover * (1.0 - 0.35 * reach)), 1.0);
 }
 #endif

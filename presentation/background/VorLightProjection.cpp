@@ -38,7 +38,8 @@ FLINT_REGISTER(VorLightProjection);
 
 void VorLightProjection::SetupRenderTarget(int rttUnit) {
     mRTTUnit = rttUnit;
-    mRenderTexture = std::make_shared<RenderTexture>(rttUnit * Columns, rttUnit * Rows);
+    mRenderTexture =
+        std::make_shared<RenderTexture>(rttUnit * Columns, rttUnit * Rows, RenderTexture::Options{.RedOnly = true});
 }
 
 void VorLightProjection::Init() {

@@ -7,8 +7,8 @@
 namespace Vorlane {
 
 /// The shadows of the player and of up to six others. It sits on a background's root and works between the `Init` and
-/// `Close` of `VorBackground`, which also says who stands in each slot. All seven images share one texture, drawn just
-/// before the main camera renders.
+/// `Close` of `VorBackground`, which also says who stands in each slot. All seven images share one red-only texture,
+/// drawn just before the main camera renders.
 class VorLightProjection : public Flint::Behaviour {
 public:
     enum class Index { Player, Enemy_1, Enemy_2, Enemy_3, Enemy_4, Enemy_5, Enemy_6 };
