@@ -87,6 +87,7 @@ void KPlaneProjector::UpdateProjection() {
     mImageSize = Vec2(Vec3(image.Size()));
     UpdateQuadTransform(image, up);
     mQuadMaterial->SetVector(KEngineConst::Property_PivotUV, {TransformToUV(pivot), 0, 0});
+    mQuadMaterial->SetVector(KEngineConst::Property_ImageSize, {mImageSize, 0, 0});
 }
 
 KBoundBox KPlaneProjector::ShadowOnPlane(const KSphereBounds& bounds) const {
