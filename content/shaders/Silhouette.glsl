@@ -1,4 +1,5 @@
-// A character in one flat colour, as a plane projector's light sees it.
+// A character as a plane projector's light sees it, drawn into a red-only mask: how much it covers is the alpha of
+// ProjectionColor.
 
 #include "Common"
 
@@ -9,5 +10,5 @@ void main() { gl_Position = ProjectionMatrix * LocalPosition(); }
 #else
 uniform vec4 ProjectionColor;
 
-void main() { oColor = ProjectionColor; }
+void main() { oColor = vec4(ProjectionColor.a); }
 #endif

@@ -30,6 +30,8 @@ public:
     void SetVisible(bool visible);
 
     void UpdateProjection();
+    /// The width and height that the quad covers on the plane, as of the last `UpdateProjection`.
+    Flint::Vec2 ImageSize() const { return mImageSize; }
     /// Draws into the target and viewport in force.
     void Render();
     /// The end: the projector is not used again.
@@ -45,7 +47,8 @@ public:
 
 private:
     void CreateCommandBuffer();
-    KBoundBox ProjectOntoPlane(const KBoundBox& viewBox) const;
+    /// The rectangle that the spheres' shadows cover on the plane, in the light's view.
+    KBoundBox ShadowOnPlane(const KSphereBounds& bounds) const;
 
     Flint::Ref<Flint::SceneObject> mQuadTm;
     Flint::Ref<Flint::MeshRenderer> mQuadRenderer;
@@ -58,6 +61,7 @@ private:
     Flint::Mat4 mWorldToView;
     Flint::Mat4 mViewToProj;
     Flint::Mat4 mWorldToProj;
+    Flint::Vec2 mImageSize{0};
     Flint::Vec3 mForward;
     Flint::Vec3 mProjectOrigin;
     /// From the light to the plane; negative when the light is behind it.

@@ -31,16 +31,23 @@ public:
     void Clear();
 
     void StartRendering(Flint::Color clearColor);
-    void SetActiveRegion(int regionId);
+    /// A share below one of the region's width or height draws into its lower left part only, in whole pixels, so that
+    /// a small picture need not fill the whole region.
+    void SetActiveRegion(int regionId, Flint::Vec2 share = Flint::Vec2(1));
     void FinishRendering();
 
     const std::shared_ptr<Flint::RenderTexture>& GetAtlasTexture() const { return mTexture; }
-    Flint::Vec4 GetRegionUVTransform(int regionId) const { return RegionOf(regionId).UVTransform; }
+    /// That of the part that `SetActiveRegion` draws into for the same share.
+    Flint::Vec4 GetRegionUVTransform(int regionId, Flint::Vec2 share = Flint::Vec2(1)) const {
+        return PartOf(regionId, share).UVTransform;
+    }
     void SetRegionTextureToMaterial(int regionId, Flint::Material& material, Flint::PropertyId textureName,
-                                    Flint::PropertyId textureUVName) const;
+                                    Flint::PropertyId textureUVName, Flint::Vec2 share = Flint::Vec2(1)) const;
 
 private:
     const Region& RegionOf(int regionId) const;
+    /// The region's lower left part of that share, rounded to whole pixels.
+    Region PartOf(int regionId, Flint::Vec2 share) const;
     void RequireRendering(bool started) const;
 
     std::shared_ptr<Flint::RenderTexture> mTexture;
