@@ -12,14 +12,17 @@ uniform vec2 FogRamp;  // Distance times x plus y runs from 0 to 1 through the f
 
 vec3 ToEye(vec3 position) { return Eye.xyz - position * Eye.w; }
 
-vec3 Light(vec3 normal) {
-    float key = dot(normal, KeyDirection);
-    return mix(GroundColor, SkyColor, normal.y * 0.5 + 0.5) + KeyColor * smoothstep(0.20, 0.26, key) * (0.62 + 0.38 * key);
+// The light from the cosines of the normal with the key and with the way up.
+vec3 Light(float key, float up) {
+    return mix(GroundColor, SkyColor, up * 0.5 + 0.5) + KeyColor * smoothstep(0.20, 0.26, key) * (0.62 + 0.38 * key);
 }
 
-float Rim(vec3 normal, vec3 toEye) {
-    return smoothstep(0.42, 0.60, 1.0 - dot(normal, toEye)) * smoothstep(0.0, 0.35, dot(normal, RimDirection));
-}
+vec3 Light(vec3 normal) { return Light(dot(normal, KeyDirection), normal.y); }
+
+// The rim from the cosines of the normal with the way to the eye and with the rim's direction.
+float Rim(float toEye, float toRim) { return smoothstep(0.42, 0.60, 1.0 - toEye) * smoothstep(0.0, 0.35, toRim); }
+
+float Rim(vec3 normal, vec3 toEye) { return Rim(dot(normal, toEye), dot(normal, RimDirection)); }
 
 // What glows shines through the fog. Without a perspective, fog thickens with depth alone.
 float Fog(vec3 position, vec3 toEye, float emissive) {

@@ -1,16 +1,17 @@
-// Figures, guns and vehicles, lit pixel by pixel. Each vertex takes its colour from one texel of the palette.
+// Figures, guns and vehicles. Each vertex takes its colour from one texel of the palette.
 // Keywords: TWO_SIDED lights the back of cloth as a front; SATURATE scales the colour's saturation.
 
 #include "Common"
 #include "Lighting"
 
-// What fog and glow leave of the lit colour is settled at the vertices, so that a pixel only lights its normal:
-// its colour is vLit times the light, plus vRim times the rim, plus vGlow.
-VARYING vec3 vNormal;
-VARYING vec3 vToEye;
+// The vertices settle what fog and glow leave of the colour, and the cosines of the normal that the light is cut
+// from; a pixel only turns those into the key's hard edge and the rim. Across a flat face the cosines change as
+// the normal would, so the picture is the same as with a normal in each pixel, and the pixel does far less.
+// The colour is vLit times the light, plus vRim times the rim, plus vGlow.
 VARYING vec3 vLit;
 VARYING vec3 vRim;
 VARYING vec3 vGlow;
+VARYING vec4 vCosines; // The normal's with the key, the way up, the way to the eye and the rim's direction.
 
 #ifdef VERTEX
 uniform sampler2D _MainTex;
@@ -21,8 +22,8 @@ uniform vec4 RimColor; // Alpha is its strength.
 void main() {
     vec4 position = WorldPosition();
     vec3 toEye = ToEye(position.xyz);
-    vNormal = WorldNormal();
-    vToEye = normalize(toEye);
+    vec3 normal = WorldNormal();
+    vCosines = vec4(dot(normal, KeyDirection), normal.y, dot(normal, normalize(toEye)), dot(normal, RimDirection));
     vec3 base = texelFetch(_MainTex, ivec2(min(aUV, 0.9999) * vec2(textureSize(_MainTex, 0))), 0).rgb * aColor.rgb * _Color.rgb;
 #ifdef SATURATE
     base = mix(vec3(dot(base, vec3(0.3, 0.59, 0.11))), base, SaturatePower);
@@ -38,10 +39,10 @@ void main() {
 uniform float _Alpha;
 
 void main() {
-    vec3 normal = normalize(vNormal);
+    vec4 cosines = vCosines;
 #ifdef TWO_SIDED
-    if (!gl_FrontFacing) normal = -normal;
+    if (!gl_FrontFacing) cosines = -cosines;
 #endif
-    oColor = vec4(vLit * Light(normal) + vRim * Rim(normal, vToEye) + vGlow, _Alpha);
+    oColor = vec4(vLit * Light(cosines.x, cosines.y) + vRim * Rim(cosines.z, cosines.w) + vGlow, _Alpha);
 }
 #endif

@@ -86,6 +86,7 @@ MeshData& Mesh::Edit() {
     ThrowIfReleased();
     mVersion = {};
     mBounds.reset();
+    mBoneReaches.reset();
     mUploaded = false;
     return mData;
 }
@@ -111,6 +112,31 @@ const Bounds& Mesh::LocalBounds() const {
         max = glm::max(max, position);
     }
     return mBounds.emplace(Bounds::FromCorners(min, max));
+}
+
+const std::vector<BoneReach>& Mesh::BoneReaches() const {
+    if (mBoneReaches) return *mBoneReaches;
+    const size_t bones = mData.BindPoses.size();
+    const auto forEachCarrier = [&](auto&& visit) {
+        for (size_t i = 0; i < mData.Weights.size(); ++i) {
+            const BoneWeight weight = mData.Weights[i];
+            if (weight.First < bones) visit(weight.First, mData.Positions[i]);
+            if (weight.Blend > 0 && weight.Second < bones) visit(weight.Second, mData.Positions[i]);
+        }
+    };
+    std::vector<Vec3> min(bones, Vec3(INFINITY));
+    std::vector<Vec3> max(bones, Vec3(-INFINITY));
+    forEachCarrier([&](size_t bone, Vec3 position) {
+        min[bone] = glm::min(min[bone], position);
+        max[bone] = glm::max(max[bone], position);
+    });
+    std::vector<BoneReach>& reaches = mBoneReaches.emplace(bones);
+    for (size_t bone = 0; bone < bones; ++bone)
+        reaches[bone].Centre = (min[bone] + max[bone]) / 2.f;
+    forEachCarrier([&](size_t bone, Vec3 position) {
+        reaches[bone].Radius = std::max(reaches[bone].Radius, glm::distance(position, reaches[bone].Centre));
+    });
+    return reaches;
 }
 
 void Mesh::Upload() const {

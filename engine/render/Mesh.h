@@ -19,6 +19,13 @@ struct BoneWeight {
     float Blend = 0;
 };
 
+/// A ball in a mesh's space around every vertex that one bone carries, wholly or in part.
+struct BoneReach {
+    Vec3 Centre;
+    /// Below zero for a bone that carries no vertex.
+    float Radius = -1;
+};
+
 /// A run of a mesh's indices that is drawn with one material.
 struct SubMesh {
     uint32_t FirstIndex = 0;
@@ -81,6 +88,8 @@ public:
     size_t IndexCount() const;
     /// The box around the positions.
     const Bounds& LocalBounds() const;
+    /// For each bone of the bind poses, how far its vertices reach.
+    const std::vector<BoneReach>& BoneReaches() const;
 
     /// Draws with the program and state in force and returns the number of triangles.
     int DrawSubMesh(int index) const;
@@ -103,6 +112,7 @@ private:
     Keeping mKeeping = Keeping::Arrays;
     Stamp mVersion;
     mutable std::optional<Bounds> mBounds;
+    mutable std::optional<std::vector<BoneReach>> mBoneReaches;
     mutable Layout mLayout;
     mutable bool mUploaded = false;
     mutable bool mReleased = false;

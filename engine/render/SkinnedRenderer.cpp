@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedRenderer.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/BehaviourType.h"
 
 namespace Flint {
@@ -7,6 +8,11 @@ namespace {
 
 Mat4 UnscaledPose(const SceneObject& object) {
     return ComposeMatrix(object.Position(), object.Rotation(), Vec3(1));
+}
+
+/// How much `matrix` stretches a length at the most.
+float LargestScale(const Mat4& matrix) {
+    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
 }
 
 } // namespace
@@ -48,6 +54,26 @@ void SkinnedRenderer::BakeMesh(Mesh& baked) const {
     }
     data.Weights.clear();
     data.BindPoses.clear();
+}
+
+bool SkinnedRenderer::MayBeSeenBy(const Camera& camera) {
+    const std::vector<Mat4>& bindPoses = SharedMesh->Data().BindPoses;
+    // Drawing tells what is wrong with a mismatch.
+    if (bindPoses.size() != Bones.size()) return true;
+    const std::vector<BoneReach>& reaches = SharedMesh->BoneReaches();
+    Vec3 min(INFINITY);
+    Vec3 max(-INFINITY);
+    for (size_t i = 0; i < Bones.size(); ++i) {
+        if (reaches[i].Radius < 0 || !Bones[i]) continue;
+        const Mat4 pose = Bones[i]->LocalToWorld() * bindPoses[i];
+        const Vec3 centre = MultiplyPoint(pose, reaches[i].Centre);
+        const float radius = reaches[i].Radius * LargestScale(pose);
+        min = glm::min(min, centre - radius);
+        max = glm::max(max, centre + radius);
+    }
+    // Without weights there is no reach to go by.
+    if (min.x > max.x) return true;
+    return camera.MaySee(Bounds::FromCorners(min, max));
 }
 
 std::optional<Bounds> SkinnedRenderer::WorldBounds() {

@@ -21,8 +21,9 @@ public:
     std::optional<Bounds> WorldBounds() override;
 
 protected:
-    /// Finding the box of a pose costs more than drawing it in vain.
-    bool MayBeSeenBy(const Camera&) override { return true; }
+    /// Baking the pose to find its box would cost more than drawing it in vain, so this asks a cheaper box: the one
+    /// around each bone's reach, carried by the bone. A vertex between two bones lies between their balls.
+    bool MayBeSeenBy(const Camera& camera) override;
 
 private:
     void PoseBones(const Mat4& fromWorld, std::vector<Mat4>& matrices) const;

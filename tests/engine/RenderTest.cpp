@@ -192,6 +192,16 @@ TEST_F(Drawing, SkinFollowsItsBonesOnTheScreenAndWhenBaked) {
     skin->BakeMesh(baked);
     EXPECT_THAT(baked.Data().Positions, testing::ElementsAre(IsNear(Vec3(-8, -8, 0)), IsNear(Vec3(-8, 24, 0)),
                                                              IsNear(Vec3(8, 24, 0)), IsNear(Vec3(8, 0, 0))));
+
+    // Stretched between two bones that are both out of sight, it still crosses the view.
+    skin->Bones[0]->SetPosition({-60, 0, 0});
+    skin->Bones[1]->SetPosition({60, 0, 0});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Red));
+
+    skin->Bones[0]->SetPosition({100, 0, 0});
+    skin->Bones[1]->SetPosition({100, 20, 0});
+    EXPECT_THAT(PixelAt(0, 0), Shows(Black));
+    EXPECT_EQ(Graphics::Stats().Triangles, 2 * Display::FinishingDraws);
 }
 
 TEST_F(Drawing, ShowsMeshesAndTexturesAsTheyAreRewritten) {
