@@ -19,6 +19,8 @@ protected:
     static constexpr int Side = 64;
     static constexpr float Gain = 0.1f;
 
+    ~SlowMotionPicture() override { Screen::Set(1280, 720); }
+
     SlowMotionPicture() {
         Screen::Set(Side, Side);
         Content::Add("shaders/Feedback.glsl", R"(#define OWN_FRAGMENT

@@ -32,6 +32,8 @@ class Drawing : public testing::Test {
 protected:
     static constexpr int Side = 64;
 
+    ~Drawing() override { Screen::Set(1280, 720); }
+
     Drawing() {
         Screen::Set(Side, Side);
         mCamera = AddCamera();

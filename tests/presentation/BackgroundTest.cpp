@@ -20,6 +20,8 @@ using testing::ElementsAre;
 
 class Backgrounds : public testing::Test {
 protected:
+    ~Backgrounds() override { Screen::Set(1280, 720); }
+
     Backgrounds() {
         Screen::Set(320, 180);
         Content::Add("templates/View.xml",
