@@ -6,7 +6,6 @@
 #include "engine/core/Content.h"
 #include "engine/core/Xml.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "presentation/VorAssets.h"
 
@@ -37,15 +36,8 @@ void RehearseParticles(const XmlElement& element, std::set<MaterialAndPicture>& 
 
 void RehearseMaterials() {
     Rehearsal& rehearsal = RenderSystem::Get().Rehearsal;
-    rehearsal.Add(Material::Load("LitFading"), Rehearsal::Layout::SkinnedModel);
-    rehearsal.Add(Material::Load("Scenery/Silhouette"), Rehearsal::Layout::SkinnedModel, Rehearsal::Target::Mask);
-    // The shadows on the ground read that mask, which is another kind of texture to the driver.
-    const auto mask = std::make_shared<RenderTexture>(1, 1, RenderTexture::Options{.RedOnly = true});
-    for (const char* onGround : {"Scenery/ProjectedShadow", "Scenery/WetShadow"}) {
-        const std::shared_ptr<Material> look = Material::Load(onGround)->Copy();
-        look->SetTexture("ProjectionTexture", mask);
-        rehearsal.Add(look);
-    }
+    for (const char* onFigures : {"LitFading", "Scenery/Silhouette"})
+        rehearsal.Add(Material::Load(onFigures), Rehearsal::Layout::SkinnedModel);
     for (const std::filesystem::path file : Content::List("materials"))
         rehearsal.Add(Material::Load(file.lexically_relative("materials").replace_extension().string()));
 

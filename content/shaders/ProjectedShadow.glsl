@@ -1,7 +1,5 @@
 // Darkens the ground where a plane projector's image covers it, a little less far from the feet.
 // Keyword: WET lets the image waver, at a speed of TimeRate.
-// Both are measured on the ground (ImageSize is the quad's in metres), so that they do not hang on how tightly the
-// image is framed.
 
 #include "Common"
 #include "Lighting"
@@ -22,21 +20,17 @@ void main() {
 uniform sampler2D ProjectionTexture;
 uniform vec4 ProjectionTextureUV;
 uniform vec4 PivotUV;
-uniform vec4 ImageSize;
 uniform vec4 ShadowColor;
 uniform float Time;
 uniform float TimeRate;
 
-const float FadeLength = 3.0; // Metres from the feet to where the image is lightest.
-
 void main() {
     vec2 uv = vUV;
-    float along = (uv.y - PivotUV.y) * ImageSize.y;
-    float reach = clamp(along / FadeLength, 0.0, 1.0);
+    float reach = clamp(uv.y - PivotUV.y, 0.0, 1.0);
 #ifdef WET
-    uv.x += sin(along * (46.0 / FadeLength) - Time * TimeRate * 200.0) * (0.004 + 0.02 * reach);
+    uv.x += sin(uv.y * 46.0 - Time * TimeRate * 200.0) * (0.004 + 0.02 * reach);
 #endif
-    float cover = texture(ProjectionTexture, uv * ProjectionTextureUV.xy + ProjectionTextureUV.zw).r;
+    float cover = texture(ProjectionTexture, uv * ProjectionTextureUV.xy + ProjectionTextureUV.zw).a;
     oColor = vec4(mix(vec3(1.0), ShadowColor.rgb, cover * (1.0 - 0.35 * reach)), 1.0);
 }
 #endif

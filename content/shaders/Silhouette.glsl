@@ -1,5 +1,4 @@
-// A character as a plane projector's light sees it, drawn into a red-only mask: how much it covers is the alpha of
-// ProjectionColor.
+// A character in one flat colour, as a plane projector's light sees it.
 
 #include "Common"
 
@@ -10,5 +9,5 @@ void main() { gl_Position = ProjectionMatrix * LocalPosition(); }
 #else
 uniform vec4 ProjectionColor;
 
-void main() { oColor = vec4(ProjectionColor.a); }
+void main() { oColor = ProjectionColor; }
 #endif

@@ -19,25 +19,19 @@ Mesh Speck(Rehearsal::Layout layout) {
 
 } // namespace
 
-void Rehearsal::Add(std::shared_ptr<Material> material, Layout layout, Target target) {
-    mEntries.push_back({std::move(material), layout, target});
+void Rehearsal::Add(std::shared_ptr<Material> material, Layout layout) {
+    mEntries.push_back({std::move(material), layout});
 }
 
 void Rehearsal::DrawNext() {
     if (mEntries.empty()) return;
-    const auto [look, layout, target] = std::move(mEntries.front());
+    const auto [look, layout] = std::move(mEntries.front());
     mEntries.pop_front();
 
     const Mesh speck = Speck(layout);
     const std::vector<Mat4> bones(layout == Layout::SkinnedModel ? 1 : 0);
     const DrawCall call{.Geometry = &speck, .Look = look.get(), .Bones = bones};
     // A driver may compile once for each kind of target. What needs no depth is also drawn into plain textures.
-    if (target == Target::Mask) {
-        Graphics::SetTarget(std::make_shared<RenderTexture>(1, 1, RenderTexture::Options{.RedOnly = true}));
-        Graphics::Draw(call);
-        Graphics::SetTarget(nullptr);
-        return;
-    }
     if (look->Depth == DepthMode::Off) {
         Graphics::SetTarget(std::make_shared<RenderTexture>(1, 1));
         Graphics::Draw(call);

@@ -14,17 +14,14 @@ class Rehearsal {
 public:
     /// The arrays of the meshes that a material will be drawn on.
     enum class Layout { Model, SkinnedModel, Particles };
-    /// What it will be drawn into: the screen, and plain textures too when it needs no depth; or red-only masks alone.
-    enum class Target { Screen, Mask };
 
-    void Add(std::shared_ptr<Material> material, Layout layout = Layout::Model, Target target = Target::Screen);
+    void Add(std::shared_ptr<Material> material, Layout layout = Layout::Model);
     void DrawNext();
 
 private:
     struct Entry {
         std::shared_ptr<Material> Look;
         Layout Arrays = Layout::Model;
-        Target Into = Target::Screen;
     };
 
     std::deque<Entry> mEntries;

@@ -49,7 +49,7 @@ RenderTexture::RenderTexture(int width, int height, Options options) : Texture(w
 
 void RenderTexture::Create() {
     if (mTexture) return;
-    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, mOptions.RedOnly ? GL_R8 : GL_RGBA8);
+    mTexture = Allocate(TextureFilter::Linear, TextureWrap::Clamp, GL_RGBA8);
 
     const KeepTarget keep;
     mFramebuffer = BindNewFramebuffer();

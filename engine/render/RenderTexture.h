@@ -4,14 +4,12 @@
 
 namespace Flint {
 
-/// A texture that cameras and command buffers draw into: 8-bit RGBA, or 8-bit red alone on request, with a 24-bit depth
-/// buffer on request. It starts transparent black.
+/// A texture that cameras and command buffers draw into: 8-bit RGBA, with a 24-bit depth buffer on request. It starts
+/// transparent black.
 class RenderTexture final : public Texture {
 public:
     struct Options {
         bool Depth = false;
-        /// For a mask: a quarter of the bytes to clear, to draw and to read, which a software driver feels.
-        bool RedOnly = false;
     };
 
     RenderTexture(int width, int height, Options options);

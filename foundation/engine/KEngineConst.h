@@ -18,7 +18,6 @@ struct KEngineConst {
     static inline const Flint::PropertyId Property_ColorTint{"ColorTint"};
     static inline const Flint::PropertyId Property_PrevTexture{"PrevTexture"};
     static inline const Flint::PropertyId Property_PivotUV{"PivotUV"};
-    static inline const Flint::PropertyId Property_ImageSize{"ImageSize"};
     static inline const Flint::PropertyId Property_ProjectionMatrix{"ProjectionMatrix"};
     static inline const Flint::PropertyId Property_ProjectionColor{"ProjectionColor"};
 

@@ -12,8 +12,6 @@ namespace {
 
 /// How far the quad floats off the plane, so that the two do not flicker.
 constexpr float QuadLift = 0.01f;
-/// How much room the image leaves around the spheres' shadows.
-constexpr float ImageMargin = 1.1f;
 
 Mat4 FromRows(Vec4 x, Vec4 y, Vec4 z, Vec4 w) {
     return glm::transpose(Mat4(x, y, z, w));
@@ -81,28 +79,18 @@ void KPlaneProjector::UpdateProjection() {
     const Vec3 up = glm::cross(mForward, right);
     mWorldToView = WorldToViewMatrix(mProjectOrigin, mForward, up, right);
 
-    const KBoundBox image = ShadowOnPlane(*mSphereBounds);
+    const KBoundBox image = ProjectOntoPlane(mSphereBounds->GetBounds(mWorldToView));
     mViewToProj = OffCenterProjectionMatrix(image.Min, image.Max, mNearZ, sign);
     mWorldToProj = mViewToProj * mWorldToView;
-    mImageSize = Vec2(Vec3(image.Size()));
     UpdateQuadTransform(image, up);
     mQuadMaterial->SetVector(KEngineConst::Property_PivotUV, {TransformToUV(pivot), 0, 0});
-    mQuadMaterial->SetVector(KEngineConst::Property_ImageSize, {mImageSize, 0, 0});
 }
 
-KBoundBox KPlaneProjector::ShadowOnPlane(const KSphereBounds& bounds) const {
-    // Each sphere casts a disc; a box around the spheres would also take in the corners where none of them is, which
-    // would lengthen the image by the character's depth at the height of its head.
+KBoundBox KPlaneProjector::ProjectOntoPlane(const KBoundBox& viewBox) const {
+    constexpr int ExtremeCorners[] = {0, 3, 4, 7};
     KBoundBox image = KBoundBox::Empty();
-    for (const KSphereBounds::Sphere& sphere : bounds.Spheres) {
-        const Vec3 center = MultiplyPoint(mWorldToView, sphere.WorldCenter());
-        const float scale = mNearZ / center.z;
-        // The disc's radius as its rim nearest the light casts it, which is the widest.
-        const float radius = std::abs(sphere.Radius * mNearZ / (std::abs(center.z) - sphere.Radius));
-        const Vec2 middle = Vec2(center) * scale;
-        image.Add(KBoundBox(KVector3(middle - radius, mNearZ), KVector3(middle + radius, mNearZ)));
-    }
-    image.Scale(ImageMargin);
+    for (const int index : ExtremeCorners)
+        image.Add(viewBox.Corner(index).DivideByZ(mNearZ));
     return image;
 }
 

@@ -30,8 +30,6 @@ public:
     void SetVisible(bool visible);
 
     void UpdateProjection();
-    /// The width and height that the quad covers on the plane, as of the last `UpdateProjection`.
-    Flint::Vec2 ImageSize() const { return mImageSize; }
     /// Draws into the target and viewport in force.
     void Render();
     /// The end: the projector is not used again.
@@ -47,8 +45,7 @@ public:
 
 private:
     void CreateCommandBuffer();
-    /// The rectangle that the spheres' shadows cover on the plane, in the light's view.
-    KBoundBox ShadowOnPlane(const KSphereBounds& bounds) const;
+    KBoundBox ProjectOntoPlane(const KBoundBox& viewBox) const;
 
     Flint::Ref<Flint::SceneObject> mQuadTm;
     Flint::Ref<Flint::MeshRenderer> mQuadRenderer;
@@ -61,7 +58,6 @@ private:
     Flint::Mat4 mWorldToView;
     Flint::Mat4 mViewToProj;
     Flint::Mat4 mWorldToProj;
-    Flint::Vec2 mImageSize{0};
     Flint::Vec3 mForward;
     Flint::Vec3 mProjectOrigin;
     /// From the light to the plane; negative when the light is behind it.

@@ -34,9 +34,9 @@ void KRenderTextureAtlas::StartRendering(Color clearColor) {
     mRenderingStarted = true;
 }
 
-void KRenderTextureAtlas::SetActiveRegion(int regionId, Vec2 share) {
+void KRenderTextureAtlas::SetActiveRegion(int regionId) {
     RequireRendering(true);
-    Graphics::SetViewport(PartOf(regionId, share).ViewportRect);
+    Graphics::SetViewport(RegionOf(regionId).ViewportRect);
 }
 
 void KRenderTextureAtlas::FinishRendering() {
@@ -47,8 +47,8 @@ void KRenderTextureAtlas::FinishRendering() {
 }
 
 void KRenderTextureAtlas::SetRegionTextureToMaterial(int regionId, Material& material, PropertyId textureName,
-                                                     PropertyId textureUVName, Vec2 share) const {
-    material.SetVector(textureUVName, GetRegionUVTransform(regionId, share));
+                                                     PropertyId textureUVName) const {
+    material.SetVector(textureUVName, GetRegionUVTransform(regionId));
     material.SetTexture(textureName, mTexture);
 }
 
@@ -56,15 +56,6 @@ const KRenderTextureAtlas::Region& KRenderTextureAtlas::RegionOf(int regionId) c
     const auto found = mRegions.find(regionId);
     if (found == mRegions.end()) throw std::logic_error(fmt::format("the atlas has no region {}", regionId));
     return found->second;
-}
-
-KRenderTextureAtlas::Region KRenderTextureAtlas::PartOf(int regionId, Vec2 share) const {
-    const Region& region = RegionOf(regionId);
-    const Vec2 whole = region.ViewportRect.Size();
-    const Vec2 size = glm::clamp(glm::round(whole * share), Vec2(1), whole);
-    const Vec2 used = size / whole;
-    return {Rect::FromCorners(region.ViewportRect.Min(), region.ViewportRect.Min() + size),
-            Vec4(Vec2(region.UVTransform) * used, region.UVTransform.z, region.UVTransform.w)};
 }
 
 void KRenderTextureAtlas::RequireRendering(bool started) const {

@@ -31,23 +31,16 @@ public:
     void Clear();
 
     void StartRendering(Flint::Color clearColor);
-    /// A share below one of the region's width or height draws into its lower left part only, in whole pixels, so that
-    /// a small picture need not fill the whole region.
-    void SetActiveRegion(int regionId, Flint::Vec2 share = Flint::Vec2(1));
+    void SetActiveRegion(int regionId);
     void FinishRendering();
 
     const std::shared_ptr<Flint::RenderTexture>& GetAtlasTexture() const { return mTexture; }
-    /// That of the part that `SetActiveRegion` draws into for the same share.
-    Flint::Vec4 GetRegionUVTransform(int regionId, Flint::Vec2 share = Flint::Vec2(1)) const {
-        return PartOf(regionId, share).UVTransform;
-    }
+    Flint::Vec4 GetRegionUVTransform(int regionId) const { return RegionOf(regionId).UVTransform; }
     void SetRegionTextureToMaterial(int regionId, Flint::Material& material, Flint::PropertyId textureName,
-                                    Flint::PropertyId textureUVName, Flint::Vec2 share = Flint::Vec2(1)) const;
+                                    Flint::PropertyId textureUVName) const;
 
 private:
     const Region& RegionOf(int regionId) const;
-    /// The region's lower left part of that share, rounded to whole pixels.
-    Region PartOf(int regionId, Flint::Vec2 share) const;
     void RequireRendering(bool started) const;
 
     std::shared_ptr<Flint::RenderTexture> mTexture;

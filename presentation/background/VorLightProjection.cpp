@@ -17,10 +17,6 @@ constexpr int DefaultCellPixels = 256;
 constexpr int MarginPixels = 16;
 constexpr int Columns = 4;
 constexpr int Rows = 2;
-/// How finely a cell of the default size draws the ground, a little finer than the stage camera shows the ground
-/// nearest to it. An image takes only as much of its cell as it needs at this scale, so that no pixels are drawn that
-/// the screen cannot show; one too large for its cell fills it, more coarsely.
-constexpr float TexelsPerMetre = 160;
 
 KPlaneProjector::RenderList ProjectedRenderers(SceneObject& character) {
     auto renderers = character.GetAllInChildren<MeshRenderer>();
@@ -38,8 +34,7 @@ FLINT_REGISTER(VorLightProjection);
 
 void VorLightProjection::SetupRenderTarget(int rttUnit) {
     mRTTUnit = rttUnit;
-    mRenderTexture =
-        std::make_shared<RenderTexture>(rttUnit * Columns, rttUnit * Rows, RenderTexture::Options{.RedOnly = true});
+    mRenderTexture = std::make_shared<RenderTexture>(rttUnit * Columns, rttUnit * Rows);
 }
 
 void VorLightProjection::Init() {
@@ -72,8 +67,7 @@ void VorLightProjection::SetProjection(Index index, int posX, int posY, int size
     projector.SetProjectionMaterial(ProjectionMaterialTemplate, ProjectionColor);
     atlas.SetRegionTextureToMaterial(region, projector.QuadMaterialInstance(), "ProjectionTexture",
                                      "ProjectionTextureUV");
-    mProjections[index] = {nullptr, region, Vec2(sizeX, sizeY) * float(mRTTUnit - 2 * MarginPixels), Vec2(1),
-                           std::move(projector)};
+    mProjections[index] = {nullptr, region, std::move(projector)};
 }
 
 void VorLightProjection::Close() {
@@ -103,20 +97,10 @@ void VorLightProjection::SetAllVisible(bool visible) {
 void VorLightProjection::OnLateUpdate() {
     for (auto& [index, projection] : mProjections) {
         if (projection.Source)
-            UpdateProjection(projection);
+            projection.Projector.UpdateProjection();
         else if (projection.Source.Identity())
             SetSource(index, nullptr); // Destroyed in its slot: the last image must not stay behind.
     }
-}
-
-void VorLightProjection::UpdateProjection(Projection& projection) {
-    KPlaneProjector& projector = projection.Projector;
-    projector.UpdateProjection();
-    const float texelsPerMetre = TexelsPerMetre * float(mRTTUnit) / float(DefaultCellPixels);
-    projection.CellShare = glm::min(projector.ImageSize() * texelsPerMetre / projection.CellPixels, Vec2(1));
-    KestLib::Unwrap(mRTTAtlas).SetRegionTextureToMaterial(projection.RenderTargetId, projector.QuadMaterialInstance(),
-                                                          "ProjectionTexture", "ProjectionTextureUV",
-                                                          projection.CellShare);
 }
 
 void VorLightProjection::Render() {
@@ -128,7 +112,7 @@ void VorLightProjection::Render() {
     atlas.StartRendering(Color::Clear());
     for (auto& [index, projection] : mProjections) {
         if (!projection.Source) continue;
-        atlas.SetActiveRegion(projection.RenderTargetId, projection.CellShare);
+        atlas.SetActiveRegion(projection.RenderTargetId);
         Guarded("Light projection", [&] { projection.Projector.Render(); });
     }
     atlas.FinishRendering();

@@ -7,8 +7,8 @@
 namespace Vorlane {
 
 /// The shadows of the player and of up to six others. It sits on a background's root and works between the `Init` and
-/// `Close` of `VorBackground`, which also says who stands in each slot. All seven images share one red-only texture,
-/// drawn just before the main camera renders.
+/// `Close` of `VorBackground`, which also says who stands in each slot. All seven images share one texture, drawn just
+/// before the main camera renders.
 class VorLightProjection : public Flint::Behaviour {
 public:
     enum class Index { Player, Enemy_1, Enemy_2, Enemy_3, Enemy_4, Enemy_5, Enemy_6 };
@@ -44,16 +44,10 @@ private:
     struct Projection {
         Flint::Ref<Flint::SceneObject> Source;
         int RenderTargetId = 0;
-        /// The cell's size inside its margin.
-        Flint::Vec2 CellPixels;
-        /// What part of the cell's width and height the image takes this frame.
-        Flint::Vec2 CellShare;
         KestLib::Engine::KPlaneProjector Projector;
     };
 
     void OnLateUpdate() override;
-    /// Fits the projector to its character and gives its image the part of the cell that it needs.
-    void UpdateProjection(Projection& projection);
     /// The place in the texture is in cells.
     void SetProjection(Index index, int posX, int posY, int sizeX, int sizeY);
 

@@ -66,11 +66,6 @@ TEST(RenderTextureAtlas, InsetsItsRegionsAndRefusesMisuse) {
         EXPECT_EQ(atlas.GetRegionUVTransform(6), uv) << "region " << id << ", set over the one before";
     }
     EXPECT_THROW(atlas.GetRegionUVTransform(5), std::logic_error);
-    // A share of the region keeps its corner and rounds to whole pixels: 0.3 of 224 is 67 pixels.
-    const Vec4 part = atlas.GetRegionUVTransform(6, {0.3f, 2});
-    EXPECT_FLOAT_EQ(part.x, 67 / 1024.f);
-    EXPECT_FLOAT_EQ(part.y, 224 / 512.f);
-    EXPECT_EQ(Vec2(part.z, part.w), Vec2(0.765625f, 0.53125f));
 
     EXPECT_THROW(atlas.SetActiveRegion(6), std::logic_error);
     EXPECT_THROW(atlas.FinishRendering(), std::logic_error);
