@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/VorContext.h"
+#include "app/dev/VorDevCommand.h"
 #include "app/model/VorAccountEvents.h"
 #include "app/net/VorServerComm.h"
 #include "engine/host/Screen.h"
@@ -34,6 +35,16 @@ Driver::Driver(DriverOptions options)
 
     mScene.emplace();
     VorContext::LoadFirstScene();
+}
+
+Driver::~Driver() {
+    mScene.reset();
+    // What a run has put in the statics besides its services, which the next start sets anew.
+    Vor::GameData = nullptr;
+    Vor::OfflineServer = nullptr;
+    for (const VorDevCommand::Command& command : VorDevCommand::ListDevCommands()) {
+        if (command.Property) *command.Property = false;
+    }
 }
 
 void Driver::StartServer() {
