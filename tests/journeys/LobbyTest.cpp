@@ -11,6 +11,7 @@
 #include "engine/host/services/LocalAdService.h"
 #include "engine/scene/Templates.h"
 #include "foundation/KExtenstion.h"
+#include "foundation/KRandom.h"
 #include "presentation/audio/VorSound.h"
 #include "presentation/figure/VorGunMesh.h"
 #include "presentation/viewer/VorModelViewer.h"
@@ -137,6 +138,7 @@ TEST_F(Lobby, TheBackKeyOnTheLogoQuitsAtOnce) {
 
 TEST_F(Lobby, AStartAfterAnotherInTheSameProcessBeginsAsTheFirstDid) {
     LaunchToLobby();
+    const uint64_t draw = KRandom::RandUInt64();
     VorDevSwitches::NoSpawn = true;
     Vor::OfflineServer = std::make_shared<VorOfflineServer>();
     game.reset();
@@ -146,6 +148,7 @@ TEST_F(Lobby, AStartAfterAnotherInTheSameProcessBeginsAsTheFirstDid) {
     EXPECT_FALSE(Vor::GameData);
     EXPECT_THAT(Misses::Take(), IsEmpty());
     Shortcuts::SkipToLobby(*game);
+    EXPECT_EQ(KRandom::RandUInt64(), draw) << "the same seed gives the same game";
     StartStory(1);
     game->Until("an enemy", [] { return !Vor::Stage->SpawnList().EnemyList().empty(); });
 }
