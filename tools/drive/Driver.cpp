@@ -43,6 +43,8 @@ Driver::Driver(DriverOptions options)
 
 Driver::~Driver() {
     mScene.reset();
+    // A run that ends in slow motion leaves its picture as the screen, at this driver's size.
+    Display::ContinueOn(nullptr);
     // What a run has put in the statics besides its services, which the next start sets anew.
     Vor::GameData = nullptr;
     Vor::OfflineServer = nullptr;
