@@ -19,7 +19,12 @@ protected:
     static constexpr int Side = 64;
     static constexpr float Gain = 0.1f;
 
-    ~SlowMotionPicture() override { Screen::Set(1280, 720); }
+    /// The effect's last picture stays the screen until a frame begins, which may be in a test that draws at another
+    /// size.
+    ~SlowMotionPicture() override {
+        Display::ContinueOn(nullptr);
+        Screen::Set(1280, 720);
+    }
 
     SlowMotionPicture() {
         Screen::Set(Side, Side);

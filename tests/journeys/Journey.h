@@ -11,7 +11,7 @@ namespace Vorlane {
 /// Plays the whole game against its real server. A journey fails on any error in the log and on any miss.
 class Journey : public testing::Test {
 protected:
-    /// Starts the game at its logo. A test can do so once.
+    /// Starts the game at its logo. A test can do so again only after it has ended the game (`game.reset()`).
     Driver& Launch(DriverOptions options = {}) { return game.emplace(std::move(options)); }
     /// Starts the game and goes on to a lobby with no popups left and every lesson of the guide taken.
     Driver& LaunchToLobby(DriverOptions options = {});

@@ -1,16 +1,23 @@
 #include "app/VorString.h"
+#include "app/dev/VorDevSwitches.h"
 #include "app/model/PacketConst.h"
+#include "app/net/VorOfflineServer.h"
 #include "app/storage/VorLocalData.h"
+#include "combat/enemies/VorEnemy.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Content.h"
+#include "engine/core/Misses.h"
 #include "engine/host/services/LocalAdService.h"
 #include "engine/scene/Templates.h"
 #include "foundation/KExtenstion.h"
+#include "foundation/KRandom.h"
 #include "presentation/audio/VorSound.h"
 #include "presentation/figure/VorGunMesh.h"
 #include "presentation/viewer/VorModelViewer.h"
+#include "stage/VorStage.h"
 #include "stage/player/VorPlayer.h"
+#include "stage/spawning/VorSpawnList.h"
 #include "tests/journeys/FlakyServer.h"
 #include "tests/journeys/Journey.h"
 #include "ui/VorMainUI.h"
@@ -127,6 +134,23 @@ TEST_F(Lobby, TheBackKeyOnTheLogoQuitsAtOnce) {
     ASSERT_EQ(game->TopLayer(), "Logo");
     game->Back();
     EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(Lobby, AStartAfterAnotherInTheSameProcessBeginsAsTheFirstDid) {
+    LaunchToLobby();
+    const uint64_t draw = KRandom::RandUInt64();
+    VorDevSwitches::NoSpawn = true;
+    Vor::OfflineServer = std::make_shared<VorOfflineServer>();
+    game.reset();
+
+    // Before its login the game has only the small table of texts, and lets the templates' own words stand.
+    Launch();
+    EXPECT_FALSE(Vor::GameData);
+    EXPECT_THAT(Misses::Take(), IsEmpty());
+    Shortcuts::SkipToLobby(*game);
+    EXPECT_EQ(KRandom::RandUInt64(), draw) << "the same seed gives the same game";
+    StartStory(1);
+    game->Until("an enemy", [] { return !Vor::Stage->SpawnList().EnemyList().empty(); });
 }
 
 TEST_F(Lobby, TwoTapsOnGetInOneFrameClaimTheDailyRewardOnce) {

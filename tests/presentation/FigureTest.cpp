@@ -38,6 +38,9 @@ protected:
     }
     ~Figure() override {
         Vor::ObjectPool.reset();
+        Vor::GameData.reset();
+        Vor::Account.reset();
+        Vor::LocalData.reset();
         Content::RemoveAdded();
     }
 

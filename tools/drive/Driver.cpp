@@ -1,6 +1,7 @@
 #include "tools/drive/Driver.h"
 
 #include "app/VorContext.h"
+#include "app/dev/VorDevCommand.h"
 #include "app/model/VorAccountEvents.h"
 #include "app/net/VorServerComm.h"
 #include "engine/host/Screen.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/WidgetCamera.h"
 #include "engine/widgets/touch/TouchArea.h"
 #include "engine/widgets/touch/TouchRouter.h"
+#include "foundation/KRandom.h"
 #include "ui/framework/VorUIManager.h"
 
 #include <csignal>
@@ -26,6 +28,9 @@ Driver::Driver(DriverOptions options)
     std::signal(SIGPIPE, SIG_IGN);
     Clock::Set(mOptions.StartTime);
     Clock::SetSeed(mOptions.Seed);
+    // The game's shared generator takes the seed at its first draw, which in this process may have been an earlier
+    // driver's; unseeded, it takes this one's.
+    KestLib::KRandom::Seed(0, 0);
     Screen::Set(mOptions.Size.x, mOptions.Size.y, mOptions.CutOut);
     mHost.TransferPatience = 60s;
     mHost.Browser = [this](const std::string& url) { mOpenedUrls.push_back(url); };
@@ -34,6 +39,19 @@ Driver::Driver(DriverOptions options)
 
     mScene.emplace();
     VorContext::LoadFirstScene();
+}
+
+Driver::~Driver() {
+    mScene.reset();
+    // A run that ends in slow motion leaves its picture as the screen, at this driver's size.
+    Display::ContinueOn(nullptr);
+    // What a run has put in the statics besides its services, which the next start sets anew.
+    Vor::GameData = nullptr;
+    Vor::OfflineServer = nullptr;
+    VorAccountEvents::ClearEvents();
+    for (const VorDevCommand::Command& command : VorDevCommand::ListDevCommands()) {
+        if (command.Property) *command.Property = false;
+    }
 }
 
 void Driver::StartServer() {

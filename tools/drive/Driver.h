@@ -35,8 +35,9 @@ struct DriverOptions : LaunchOptions {
 };
 
 /// Runs the whole game without a window, frame by frame under the test clock, with a server in this process unless it
-/// is given one. The same seed and the same touches give the same game. The game keeps statics, so a process has one
-/// driver.
+/// is given one. The same seed and the same touches give the same game. The game keeps statics and starts once in a
+/// process, so a process has one driver at a time, and a driver that ends takes with it what its run left there: the
+/// next one starts the game as a new process would.
 ///
 /// A path starts with the name of a layer, the top-most of that name, or with "/" for the scene's root.
 class Driver {
@@ -48,6 +49,7 @@ public:
     static constexpr double SlowestFrame = 1.0 / 8;
 
     explicit Driver(DriverOptions options = {});
+    ~Driver();
 
     /// One frame, which runs one step of the scene, or under a jittered clock as many as it brings (none, too); returns
     /// how many.
