@@ -224,9 +224,9 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
         shown->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
         shown->SetLocalScale({scale, 1});
         Draw();
-        const int triangles = Graphics::Stats().Triangles;
+        const float drawn = WidgetCamera::Current()->DrawnPixels();
         mRoot->Destroy();
-        return std::pair(std::exchange(mPicture, {}), triangles);
+        return std::pair(std::exchange(mPicture, {}), drawn);
     };
     const struct {
         std::string_view sprite;
@@ -241,7 +241,7 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
     for (const auto& [sprite, degrees, scale] : cases) {
         const auto [hiding, fewer] = drawn(sprite, 1, degrees, scale);
         const auto [whole, more] = drawn(sprite, 0.999f, degrees, scale);
-        EXPECT_NE(fewer, more) << sprite << ": nothing was left out";
+        EXPECT_LT(fewer, more) << sprite << ": nothing was left out";
         int differing = 0;
         for (size_t i = 0; i < whole.Pixels.size(); ++i) {
             const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
@@ -249,6 +249,43 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
             differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
         }
         EXPECT_EQ(differing, 0) << sprite;
+    }
+}
+
+TEST_F(Widgets, WhatASolidWidgetCoversIsLeftOut) {
+    // Just short of opaque, the cover hides nothing and all under it is drawn: the picture differs by a shade.
+    const auto drawn = [&](std::string_view cover, float alpha) {
+        Show(fmt::format(R"(<TextureWidget Size="8000" Tint="#3050A0"/>
+                            <object name="Under" at="10.4 3.7">
+                              <Sprite Name="Button_Normal" Size="300 90" Shadow="6 -7"/>
+                              <Sprite Name="Stripes" Size="66 80" Offset="100 0" Tint="#FFFFFF 0.3"/>
+                              <Sprite Name="Glow" Size="200 60" Tint="#40C8E0 0.5" Additive="true"/>
+                              <object at="-60 0"><Label Style="TitleOutlined" Text="UNDER"/></object>
+                            </object>
+                            <object name="Cover" {}</object>)",
+                         cover));
+        mRoot->Find<Sprite>("Cover")->Tint.a = alpha;
+        Draw();
+        const float drawn = WidgetCamera::Current()->DrawnPixels();
+        mRoot->Destroy();
+        return std::pair(std::exchange(mPicture, {}), drawn);
+    };
+    const std::string_view covers[] = {
+        R"(at="11 4"><Sprite Name="Button_Locked" Size="304 94"/>)",       // all of it, as a lock covers a button
+        R"(at="90 -20"><Sprite Name="Fill" Size="150 70"/>)",              // a part of it
+        R"(at="-40 10" rot="0 0 21"><Sprite Name="Fill" Size="160 50"/>)", // turned across it
+    };
+    for (const std::string_view cover : covers) {
+        const auto [hiding, fewer] = drawn(cover, 1);
+        const auto [whole, more] = drawn(cover, 0.999f);
+        EXPECT_LT(fewer, more) << cover << ": nothing was left out";
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
+            const glm::ivec4 b(whole.Pixels[i].r, whole.Pixels[i].g, whole.Pixels[i].b, whole.Pixels[i].a);
+            differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
+        }
+        EXPECT_EQ(differing, 0) << cover;
     }
 }
 
