@@ -435,6 +435,57 @@ TEST(Fonts, EachShowsEveryScript) {
     EXPECT_FALSE(Font::Load("Font/Other"));
 }
 
+TEST(Atlas, APatchLosesOnlyWhatSamplesClearPixelsAlone) {
+    // Blocks of colour on a clear picture. Where the patch was cut away, a sample's four nearest pixels are all clear.
+    const auto inside = [](const Patch& patch, Vec2 point) {
+        const auto corners = patch.Corners();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].Position, to = corners[(i + 1) % corners.size()].Position;
+            if ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) > 0) return false;
+        }
+        return !corners.empty();
+    };
+    const struct {
+        glm::ivec2 size;
+        std::vector<glm::ivec4> blocks; // From a corner to the one across, both included.
+        Vec2 shownFrom, scale;
+    } cases[] = {
+        {{20, 12}, {{8, 4, 11, 7}}, Vec2(-1), Vec2(1)},                    // a sharp sprite's fringe
+        {{30, 20}, {{0, 0, 2, 2}, {27, 17, 29, 19}}, Vec2(0.5f), Vec2(3)}, // a soft one, stretched
+        {{16, 40}, {{3, 30, 3, 30}, {12, 5, 14, 9}}, Vec2(-1), {0.6f, 2.2f}},
+    };
+    uint64_t key = 0x5EED'C0DE;
+    for (const auto& [size, blocks, shownFrom, scale] : cases) {
+        Image picture(size.x, size.y);
+        for (const glm::ivec4& block : blocks) {
+            for (int y = block.y; y <= block.w; ++y) {
+                for (int x = block.x; x <= block.z; ++x)
+                    picture.At(x, y) = {200, 100, 50, 255};
+            }
+        }
+        const Atlas::Region& region = Atlas::Shared().Find(++key, [&] { return Atlas::Picture{picture}; });
+        const Rect shown = Rect::FromCorners(Vec2(0), (Vec2(size) - 2.f * shownFrom) * scale);
+        Patch patch(region.Page, shown, Rect(0, 0, 1, 1), Color());
+        region.LeaveOutClearEdges(shown, shownFrom, patch);
+
+        const auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= size.x || y >= size.y || picture.At(x, y).a == 0;
+        };
+        int cutAway = 0, wrong = 0;
+        for (float y = 0.05f; y < shown.height; y += 0.1f) {
+            for (float x = 0.05f; x < shown.width; x += 0.1f) {
+                if (inside(patch, {x, y})) continue;
+                ++cutAway;
+                const glm::ivec2 near = glm::floor(shownFrom + Vec2(x, y) / scale - 0.5f);
+                wrong += !(clear(near.x, near.y) && clear(near.x + 1, near.y) && clear(near.x, near.y + 1) &&
+                           clear(near.x + 1, near.y + 1));
+            }
+        }
+        EXPECT_GT(cutAway, 0) << size.x << "x" << size.y;
+        EXPECT_EQ(wrong, 0) << size.x << "x" << size.y;
+    }
+}
+
 TEST(SpriteSheets, EverySpriteShowsSomething) {
     const SpriteSheets& sheets = SpriteSheets::Shared();
     for (const auto& [name, drawing] : sheets.All())
