@@ -69,10 +69,12 @@ void Label::AddGlyphs(const TextStyle& style, bool outline, std::vector<Patch>& 
 
         const Vec2 min = origin + region.Offset;
         const Vec2 pixels = region.Pixels.Size();
+        const Rect shown = Rect::FromCorners((min - 1.f) / density, (min + pixels + 1.f) / density);
         Patch& patch =
-            patches.emplace_back(region.Page, Rect::FromCorners((min - 1.f) / density, (min + pixels + 1.f) / density),
-                                 Rect::FromCorners(region.Uv(Vec2(-1)), region.Uv(pixels + 1.f)),
+            patches.emplace_back(region.Page, shown, Rect::FromCorners(region.Uv(Vec2(-1)), region.Uv(pixels + 1.f)),
                                  style.OutlineColor * Color().WithAlpha(Tint.a));
+        // Leaning letters leave wide clear corners in their boxes.
+        region.LeaveOutClearEdges(shown, Vec2(-1), patch);
         const Color tint = glyph.Tint ? glyph.Tint->WithAlpha(Tint.a) : Tint;
         if (!outline)
             patch.Shade((origin.y + capHeight) / density, tint * style.Top, origin.y / density, tint * style.Bottom);

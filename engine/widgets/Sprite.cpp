@@ -63,8 +63,10 @@ void Sprite::AddWhole(const SpriteDrawing& drawing, const Rect& area, std::vecto
     // ends at its edge stops at the centres of its outermost pixels.
     const Vec2 fringe(toEdge ? -0.5f : 1.f);
     const Vec2 outset = toEdge ? Vec2() : area.Size() / pixels;
-    patches.emplace_back(region.Page, Rect::FromCorners(area.Min() - outset, area.Max() + outset),
-                         Rect::FromCorners(region.Uv(-fringe), region.Uv(pixels + fringe)), Tint);
+    const Rect shown = Rect::FromCorners(area.Min() - outset, area.Max() + outset);
+    Patch& patch = patches.emplace_back(region.Page, shown,
+                                        Rect::FromCorners(region.Uv(-fringe), region.Uv(pixels + fringe)), Tint);
+    region.LeaveOutClearEdges(shown, -fringe, patch);
 }
 
 void Sprite::AddSlices(const SpriteDrawing& drawing, const Rect& area, std::vector<Patch>& patches) const {

@@ -3,28 +3,17 @@
 #include "engine/widgets/Widget.h"
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 
 namespace Flint {
-
-bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOrigin) {
-    Fingerprint state;
-    for (const WidgetOrder::Entry& entry : widgets) {
-        auto& widget = static_cast<Widget&>(*entry.Item);
-        widget.Patches();
-        state.Add(typeid(widget).name(), widget.Revision(), widget.Additive, widget.Shadow, widget.ShadowColor,
-                  widget.Object().LocalToWorld(), entry.Clip, entry.Tint, entry.Shift);
-    }
-    if (state.Add(pixelOrigin).Value() == mState) return false;
-
-    mState = state.Value();
-    mMesh.Edit().Clear();
-    mTextures.clear();
-    for (const WidgetOrder::Entry& entry : widgets)
-        AddWidget(entry, pixelOrigin);
-    return true;
-}
-
 namespace {
+
+/// A patch as it is placed on the screen, in the order in which it is drawn.
+struct Piece {
+    Patch Shape;
+    bool Additive = false;
+};
 
 bool HidesWhatIsUnder(const Patch& patch, bool additive) {
     const auto corners = patch.Corners();
@@ -32,9 +21,23 @@ bool HidesWhatIsUnder(const Patch& patch, bool additive) {
            std::ranges::all_of(corners, [](const Patch::Corner& corner) { return corner.Tint.a >= 1; });
 }
 
+Rect BoundsOf(const Patch& patch) {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const Patch::Corner& corner : patch.Corners()) {
+        min = glm::min(min, corner.Position);
+        max = glm::max(max, corner.Position);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
 /// What of the patches lies outside the cover, less a pixel's width round its inside edge that stays under it, so
 /// that no pixel on the edge is left to neither. Each piece lies outside one of the cover's edges and inside those
-/// before it, so that the pieces never overlap.
+/// before it, so that the pieces never overlap. A patch with too many corners to take the cuts stays whole.
 std::vector<Patch> Uncovered(const std::vector<Patch>& patches, const Patch& cover) {
     const auto corners = cover.Corners();
     Vec2 centre(0);
@@ -44,6 +47,10 @@ std::vector<Patch> Uncovered(const std::vector<Patch>& patches, const Patch& cov
 
     std::vector<Patch> left;
     for (Patch inside : patches) {
+        if (inside.Corners().size() + corners.size() > Patch::MostCorners) {
+            left.push_back(inside);
+            continue;
+        }
         for (size_t i = 0; i < corners.size() && !inside.Corners().empty(); ++i) {
             const Vec2 from = corners[i].Position;
             const Vec2 to = corners[(i + 1) % corners.size()].Position;
@@ -60,37 +67,71 @@ std::vector<Patch> Uncovered(const std::vector<Patch>& patches, const Patch& cov
     return left;
 }
 
-} // namespace
+/// The pieces less what later ones hide. Blending pays for every pixel of every piece, and screens often lay an
+/// opaque plate over others: a lock over a button, a button's face over its own shadow.
+std::vector<Piece> Unhidden(const std::vector<Piece>& pieces) {
+    struct Cover {
+        const Patch* Shape;
+        Rect Bounds;
+    };
+    std::vector<Cover> covers;
+    std::vector<Piece> shown;
+    for (const Piece& piece : std::views::reverse(pieces)) {
+        std::vector<Patch> left = {piece.Shape};
+        const Rect bounds = BoundsOf(piece.Shape);
+        for (const Cover& cover : covers) {
+            if (Overlap(bounds, cover.Bounds)) left = Uncovered(left, *cover.Shape);
+        }
+        if (HidesWhatIsUnder(piece.Shape, piece.Additive)) covers.push_back({&piece.Shape, BoundsOf(piece.Shape)});
+        for (Patch& patch : left)
+            shown.push_back({std::move(patch), piece.Additive});
+    }
+    std::ranges::reverse(shown);
+    return shown;
+}
 
-void WidgetBatch::AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin) {
+/// The widget's patches placed on the screen: its shadow first, then its own.
+void AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin, std::vector<Piece>& pieces) {
     auto& widget = static_cast<Widget&>(*entry.Item);
     const Mat4& toWorld = widget.Object().LocalToWorld();
     const glm::mat2 axes(toWorld);
 
-    const auto placed = [&](Vec2 shift, const auto& recolor) {
+    const auto place = [&](Vec2 shift, bool additive, const auto& recolor) {
         const Vec2 origin = Vec2(pixelOrigin) + Canvas::Snapped(Vec2(toWorld[3]) + shift - Vec2(pixelOrigin));
-        std::vector<Patch> patches;
         for (Patch patch : widget.Patches()) {
             for (Patch::Corner& corner : patch.Corners())
                 corner = {origin + axes * corner.Position, corner.Uv, recolor(corner.Tint) * entry.Tint};
             if (entry.Clip) patch.CutTo(*entry.Clip);
-            patches.push_back(patch);
+            if (!patch.Corners().empty()) pieces.push_back({patch, additive});
         }
-        return patches;
     };
-    const std::vector<Patch> own = placed(entry.Shift, std::identity());
-    if (widget.Shadow != Vec2()) {
-        std::vector<Patch> shadow =
-            placed(axes * widget.Shadow, [&](Color tint) { return widget.ShadowColor * Color().WithAlpha(tint.a); });
-        // A shadow is mostly under its own widget, and what is under a solid middle is never seen.
-        const auto cover =
-            std::ranges::find_if(own, [&](const Patch& patch) { return HidesWhatIsUnder(patch, widget.Additive); });
-        if (cover != own.end()) shadow = Uncovered(shadow, *cover);
-        for (const Patch& patch : shadow)
-            AddPatch(patch, false, pixelOrigin.z);
+    if (widget.Shadow != Vec2())
+        place(axes * widget.Shadow, false, [&](Color tint) { return widget.ShadowColor * Color().WithAlpha(tint.a); });
+    place(entry.Shift, widget.Additive, std::identity());
+}
+
+} // namespace
+
+bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOrigin) {
+    Fingerprint state;
+    for (const WidgetOrder::Entry& entry : widgets) {
+        auto& widget = static_cast<Widget&>(*entry.Item);
+        widget.Patches();
+        state.Add(typeid(widget).name(), widget.Revision(), widget.Additive, widget.Shadow, widget.ShadowColor,
+                  widget.Object().LocalToWorld(), entry.Clip, entry.Tint, entry.Shift);
     }
-    for (const Patch& patch : own)
-        AddPatch(patch, widget.Additive, pixelOrigin.z);
+    if (state.Add(pixelOrigin).Value() == mState) return false;
+
+    mState = state.Value();
+    mMesh.Edit().Clear();
+    mTextures.clear();
+    mDrawnPixels = 0;
+    std::vector<Piece> pieces;
+    for (const WidgetOrder::Entry& entry : widgets)
+        AddWidget(entry, pixelOrigin, pieces);
+    for (const Piece& piece : Unhidden(pieces))
+        AddPatch(piece.Shape, piece.Additive, pixelOrigin.z);
+    return true;
 }
 
 void WidgetBatch::AddPatch(const Patch& patch, bool additive, float z) {
@@ -105,8 +146,12 @@ void WidgetBatch::AddPatch(const Patch& patch, bool additive, float z) {
         // With premultiplied colours, light that covers nothing is simply added.
         mesh.Colors.push_back(Color32::From((tint * tint.a).WithAlpha(additive ? 0 : tint.a)));
     }
-    for (uint32_t corner = first + 2; corner < mesh.Positions.size(); ++corner)
+    for (uint32_t corner = first + 2; corner < mesh.Positions.size(); ++corner) {
         mesh.Indices.insert(mesh.Indices.end(), {first, corner - 1, corner});
+        const Vec2 a = mesh.Positions[first], b = mesh.Positions[corner - 1], c = mesh.Positions[corner];
+        mDrawnPixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 * Canvas::PixelsPerUnit() *
+                        Canvas::PixelsPerUnit();
+    }
     mesh.SubMeshes.back().IndexCount = uint32_t(mesh.Indices.size()) - mesh.SubMeshes.back().FirstIndex;
 }
 

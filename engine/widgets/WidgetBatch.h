@@ -19,14 +19,17 @@ public:
 
     void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
 
+    /// The screen pixels that the mesh covers, each as often as it is drawn.
+    float DrawnPixels() const { return mDrawnPixels; }
+
 private:
-    void AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin);
     void AddPatch(const Patch& patch, bool additive, float z);
     void UseTexture(const std::shared_ptr<Texture>& texture);
 
     Mesh mMesh;
     std::vector<std::shared_ptr<Texture>> mTextures;
     uint64_t mState = 0;
+    float mDrawnPixels = 0;
 };
 
 } // namespace Flint

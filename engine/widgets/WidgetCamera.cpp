@@ -67,6 +67,13 @@ void WidgetCamera::BuildBatches() {
         Batch(used++).Show({}, pixelOrigin);
 }
 
+float WidgetCamera::DrawnPixels() const {
+    float pixels = 0;
+    for (const Ref<WidgetBatch>& batch : mBatches)
+        pixels += batch->DrawnPixels();
+    return pixels;
+}
+
 void WidgetCamera::OnPostRender() {
     ForgetSortOrders();
 }

@@ -20,6 +20,8 @@ public:
 
     /// How many batches the last drawn frame had to build again.
     int RebuiltBatches() const { return mRebuiltBatches; }
+    /// The screen pixels that the last drawn frame's widgets covered, each as often as it was drawn.
+    float DrawnPixels() const;
 
 protected:
     void OnCreate() override;

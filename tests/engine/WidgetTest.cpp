@@ -224,9 +224,9 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
         shown->SetLocalRotation(glm::angleAxis(glm::radians(degrees), Vec3(0, 0, 1)));
         shown->SetLocalScale({scale, 1});
         Draw();
-        const int triangles = Graphics::Stats().Triangles;
+        const float drawn = WidgetCamera::Current()->DrawnPixels();
         mRoot->Destroy();
-        return std::pair(std::exchange(mPicture, {}), triangles);
+        return std::pair(std::exchange(mPicture, {}), drawn);
     };
     const struct {
         std::string_view sprite;
@@ -241,7 +241,7 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
     for (const auto& [sprite, degrees, scale] : cases) {
         const auto [hiding, fewer] = drawn(sprite, 1, degrees, scale);
         const auto [whole, more] = drawn(sprite, 0.999f, degrees, scale);
-        EXPECT_NE(fewer, more) << sprite << ": nothing was left out";
+        EXPECT_LT(fewer, more) << sprite << ": nothing was left out";
         int differing = 0;
         for (size_t i = 0; i < whole.Pixels.size(); ++i) {
             const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
@@ -249,6 +249,43 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
             differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
         }
         EXPECT_EQ(differing, 0) << sprite;
+    }
+}
+
+TEST_F(Widgets, WhatASolidWidgetCoversIsLeftOut) {
+    // Just short of opaque, the cover hides nothing and all under it is drawn: the picture differs by a shade.
+    const auto drawn = [&](std::string_view cover, float alpha) {
+        Show(fmt::format(R"(<TextureWidget Size="8000" Tint="#3050A0"/>
+                            <object name="Under" at="10.4 3.7">
+                              <Sprite Name="Button_Normal" Size="300 90" Shadow="6 -7"/>
+                              <Sprite Name="Stripes" Size="66 80" Offset="100 0" Tint="#FFFFFF 0.3"/>
+                              <Sprite Name="Glow" Size="200 60" Tint="#40C8E0 0.5" Additive="true"/>
+                              <object at="-60 0"><Label Style="TitleOutlined" Text="UNDER"/></object>
+                            </object>
+                            <object name="Cover" {}</object>)",
+                         cover));
+        mRoot->Find<Sprite>("Cover")->Tint.a = alpha;
+        Draw();
+        const float drawn = WidgetCamera::Current()->DrawnPixels();
+        mRoot->Destroy();
+        return std::pair(std::exchange(mPicture, {}), drawn);
+    };
+    const std::string_view covers[] = {
+        R"(at="11 4"><Sprite Name="Button_Locked" Size="304 94"/>)",       // all of it, as a lock covers a button
+        R"(at="90 -20"><Sprite Name="Fill" Size="150 70"/>)",              // a part of it
+        R"(at="-40 10" rot="0 0 21"><Sprite Name="Fill" Size="160 50"/>)", // turned across it
+    };
+    for (const std::string_view cover : covers) {
+        const auto [hiding, fewer] = drawn(cover, 1);
+        const auto [whole, more] = drawn(cover, 0.999f);
+        EXPECT_LT(fewer, more) << cover << ": nothing was left out";
+        int differing = 0;
+        for (size_t i = 0; i < whole.Pixels.size(); ++i) {
+            const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
+            const glm::ivec4 b(whole.Pixels[i].r, whole.Pixels[i].g, whole.Pixels[i].b, whole.Pixels[i].a);
+            differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
+        }
+        EXPECT_EQ(differing, 0) << cover;
     }
 }
 
@@ -396,6 +433,57 @@ TEST(Fonts, EachShowsEveryScript) {
             EXPECT_TRUE(Font::Load(path)->FaceFor(character).Has(character)) << path << " " << uint32_t(character);
     }
     EXPECT_FALSE(Font::Load("Font/Other"));
+}
+
+TEST(Atlas, APatchLosesOnlyWhatSamplesClearPixelsAlone) {
+    // Blocks of colour on a clear picture. Where the patch was cut away, a sample's four nearest pixels are all clear.
+    const auto inside = [](const Patch& patch, Vec2 point) {
+        const auto corners = patch.Corners();
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 from = corners[i].Position, to = corners[(i + 1) % corners.size()].Position;
+            if ((to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x) > 0) return false;
+        }
+        return !corners.empty();
+    };
+    const struct {
+        glm::ivec2 size;
+        std::vector<glm::ivec4> blocks; // From a corner to the one across, both included.
+        Vec2 shownFrom, scale;
+    } cases[] = {
+        {{20, 12}, {{8, 4, 11, 7}}, Vec2(-1), Vec2(1)},                    // a sharp sprite's fringe
+        {{30, 20}, {{0, 0, 2, 2}, {27, 17, 29, 19}}, Vec2(0.5f), Vec2(3)}, // a soft one, stretched
+        {{16, 40}, {{3, 30, 3, 30}, {12, 5, 14, 9}}, Vec2(-1), {0.6f, 2.2f}},
+    };
+    uint64_t key = 0x5EED'C0DE;
+    for (const auto& [size, blocks, shownFrom, scale] : cases) {
+        Image picture(size.x, size.y);
+        for (const glm::ivec4& block : blocks) {
+            for (int y = block.y; y <= block.w; ++y) {
+                for (int x = block.x; x <= block.z; ++x)
+                    picture.At(x, y) = {200, 100, 50, 255};
+            }
+        }
+        const Atlas::Region& region = Atlas::Shared().Find(++key, [&] { return Atlas::Picture{picture}; });
+        const Rect shown = Rect::FromCorners(Vec2(0), (Vec2(size) - 2.f * shownFrom) * scale);
+        Patch patch(region.Page, shown, Rect(0, 0, 1, 1), Color());
+        region.LeaveOutClearEdges(shown, shownFrom, patch);
+
+        const auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= size.x || y >= size.y || picture.At(x, y).a == 0;
+        };
+        int cutAway = 0, wrong = 0;
+        for (float y = 0.05f; y < shown.height; y += 0.1f) {
+            for (float x = 0.05f; x < shown.width; x += 0.1f) {
+                if (inside(patch, {x, y})) continue;
+                ++cutAway;
+                const glm::ivec2 near = glm::floor(shownFrom + Vec2(x, y) / scale - 0.5f);
+                wrong += !(clear(near.x, near.y) && clear(near.x + 1, near.y) && clear(near.x, near.y + 1) &&
+                           clear(near.x + 1, near.y + 1));
+            }
+        }
+        EXPECT_GT(cutAway, 0) << size.x << "x" << size.y;
+        EXPECT_EQ(wrong, 0) << size.x << "x" << size.y;
+    }
 }
 
 TEST(SpriteSheets, EverySpriteShowsSomething) {

@@ -49,11 +49,57 @@ std::optional<int> SolidInsetOf(const Image& image) {
     return inset;
 }
 
+/// Fills in how far the clear pixels reach in from each side and each corner of a picture.
+void MeasureClearEdges(const Image& image, Atlas::Region& region) {
+    std::array<int, 4> sides{image.Width, image.Height, image.Width, image.Height};
+    std::array<int, 4> corners;
+    corners.fill(image.Width + image.Height);
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (image.At(x, y).a == 0) continue;
+            const int left = x, bottom = y, right = image.Width - 1 - x, top = image.Height - 1 - y;
+            sides = {std::min(sides[0], left), std::min(sides[1], bottom), std::min(sides[2], right),
+                     std::min(sides[3], top)};
+            corners = {std::min(corners[0], left + bottom), std::min(corners[1], right + bottom),
+                       std::min(corners[2], right + top), std::min(corners[3], left + top)};
+        }
+    }
+    // A clear picture shows nothing anywhere, and is left whole.
+    if (sides[0] == image.Width) return;
+    region.ClearSides = sides;
+    region.ClearCorners = corners;
+}
+
 } // namespace
 
 Vec2 Atlas::Region::Uv(Vec2 pixel) const {
     if (!Page) return {};
     return (Pixels.Min() + pixel) / Vec2(Page->Width(), Page->Height());
+}
+
+void Atlas::Region::LeaveOutClearEdges(const Rect& shown, Vec2 shownFrom, Patch& patch) const {
+    // A screen pixel blends the four picture pixels nearest to where it samples, so it shows nothing when they are
+    // all clear: that holds up to half a pixel short of the clear pixels along a side, and one pixel along a
+    // diagonal. The cuts keep another half pixel to spare.
+    constexpr float SideSpare = 1;
+    constexpr float CornerSpare = 1.5f;
+    const Vec2 size = Pixels.Size();
+    const Vec2 span = size - 2.f * shownFrom;
+    if (span.x <= 0 || span.y <= 0) return;
+    const Vec2 scale = shown.Size() / span;
+    const auto keep = [&](Vec2 pixel, Vec2 inwards) {
+        patch.Cut(shown.Min() + (pixel - shownFrom) * scale, inwards / scale);
+    };
+    const auto& [left, bottom, right, top] = ClearSides;
+    keep({left - SideSpare, 0}, {1, 0});
+    keep({0, bottom - SideSpare}, {0, 1});
+    keep({size.x - right + SideSpare, 0}, {-1, 0});
+    keep({0, size.y - top + SideSpare}, {0, -1});
+    const auto& [bottomLeft, bottomRight, topRight, topLeft] = ClearCorners;
+    keep({bottomLeft - CornerSpare, 0}, {1, 1});
+    keep({size.x - bottomRight + CornerSpare, 0}, {-1, 1});
+    keep({size.x, size.y - topRight + CornerSpare}, {-1, -1});
+    keep({0, size.y - topLeft + CornerSpare}, {1, -1});
 }
 
 Atlas& Atlas::Shared() {
@@ -89,8 +135,10 @@ Atlas::Region Atlas::Pack(Picture picture) {
     Premultiply(image);
     const std::optional<int> solidInset = SolidInsetOf(image);
     const Rect pixels{float(x + frame), float(shelf.Bottom + frame), float(image.Width), float(image.Height)};
+    Region region{page, pixels, picture.Offset, solidInset};
+    MeasureClearEdges(image, region);
     page->Paste(frame ? WithEdgesRepeated(image) : std::move(image), x, shelf.Bottom);
-    return {page, pixels, picture.Offset, solidInset};
+    return region;
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/render/Image.h"
+#include "engine/widgets/paint/Patch.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,10 +41,18 @@ public:
         Vec2 Offset;
         /// The fewest pixels to take off every side to leave only fully opaque ones; none when nothing is left.
         std::optional<int> SolidInset;
+        /// How far clear pixels reach in, counted in whole pixels: from the left, bottom, right and top sides, and in
+        /// steps across and up or down from the bottom left, bottom right, top right and top left corners.
+        std::array<int, 4> ClearSides{};
+        std::array<int, 4> ClearCorners{};
 
         /// The texture coordinate of a point given in pixels from the picture's bottom left corner, until the next
         /// change of generation.
         Vec2 Uv(Vec2 pixel) const;
+        /// Cuts away what of a patch of this picture lies over nothing but its clear pixels, which would cost
+        /// blending and show nothing. `shown` is where the patch lies, and `shownFrom` the picture's pixel at its
+        /// bottom left corner.
+        void LeaveOutClearEdges(const Rect& shown, Vec2 shownFrom, Patch& patch) const;
     };
 
     static Atlas& Shared();

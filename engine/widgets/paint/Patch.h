@@ -36,10 +36,11 @@ public:
     /// Leans the patch to the right about the height `pivot`.
     void Slant(float degrees, float pivot);
 
-private:
-    /// Each cut adds a corner at most: two of a radial fill, four of a clip area and four of a shadow's uncovered part.
+    /// Each cut adds a corner at most: two of a radial fill, four of a clip area and four of the part that a cover
+    /// leaves uncovered.
     static constexpr size_t MostCorners = 14;
 
+private:
     std::shared_ptr<Texture> mTexture;
     std::array<Corner, MostCorners> mCorners;
     size_t mCount = 4;
