@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/paint/Atlas.h"
 #include "engine/widgets/paint/SpriteSheets.h"
 #include "engine/widgets/text/Face.h"
 #include "tests/support/CanvasTest.h"
@@ -340,25 +341,58 @@ TEST_F(Widgets, APanelIsOneDrawAndIsRebuiltOnlyWhenItChanged) {
 }
 
 TEST_F(Widgets, AnAtlasPageGrowsWithoutLosingOrMovingWhatItHolds) {
-    // The square is packed and batched before the sheet, which is drawn whole and takes more rows than a page starts
-    // with.
+    // The square and the strip fill most of the rows that a page starts with, on a shelf each.
     Show(R"(<object name="First" at="-500 0"><Panel/><Sprite Name="Fill" Size="100" Tint="#FF0000"/></object>
-            <object name="Sheet" at="150 0"><Sprite Name="Background_Character_Icon_Green" Size="900 650"/></object>)");
+            <object name="Strip" at="150 0"><Sprite Name="Background_Character_Icon_Green" Size="500 120"/></object>)");
     Draw();
     EXPECT_EQ(PixelAt(-500, 0), Red);
-    const Color32 sheet = PixelAt(150, 0);
-    EXPECT_NE(sheet, Black);
+    const Color32 strip = PixelAt(150, 0);
+    EXPECT_NE(strip, Black);
 
-    // The second square is only on the graphics card by the time that the page grows again.
+    // The second square is only on the graphics card by the time that the page grows, for the strip drawn lower,
+    // which needs a shelf of its own.
     const Ref<SceneObject> second = mRoot->Find("First")->Clone(mRoot);
     second->SetLocalPosition({-500, 200, 0});
     second->Get<Sprite>()->Size = Vec2(120);
     Draw();
-    mRoot->Find<Sprite>("Sheet")->Size = {900, 700};
+    mRoot->Find<Sprite>("Strip")->Size = {500, 60};
     Draw();
     EXPECT_EQ(PixelAt(-500, 200), Red);
     EXPECT_EQ(PixelAt(-500, 0), Red);
-    EXPECT_EQ(PixelAt(150, 0), sheet);
+    EXPECT_EQ(PixelAt(150, 0), strip);
+}
+
+TEST_F(Widgets, ALargePictureShowsWholeBesideTheSmallOnes) {
+    // The sheet is larger than a shelf takes, so it is packed apart from the squares; its corners are its plain fill.
+    Show(R"(<object name="Square" at="-500 0"><Panel/><Sprite Name="Fill" Size="100" Tint="#FF0000"/></object>
+            <object name="Sheet" at="150 0"><Sprite Name="Background_Character_Icon_Green" Size="900 650"/></object>
+            <object name="Other" at="-500 200"><Sprite Name="Fill" Size="100" Tint="#FF0000"/></object>)");
+    Draw();
+    constexpr Color32 SheetFill{0x14, 0x70, 0x78, 255};
+    for (const Vec2 corner : {Vec2(-298, 323), Vec2(-298, -323), Vec2(598, -323)})
+        EXPECT_EQ(PixelAt(corner.x, corner.y), SheetFill) << corner.x << " " << corner.y;
+    EXPECT_EQ(PixelAt(-303, 0), Black);
+    EXPECT_EQ(PixelAt(603, 0), Black);
+    EXPECT_EQ(PixelAt(-500, 0), Red);
+    EXPECT_EQ(PixelAt(-500, 200), Red);
+}
+
+TEST_F(Widgets, TheAtlasStartsAfreshOnceLargePicturesWouldHaveFilledTooManyPages) {
+    // Each of these takes half a page, and a picture shown at ever new sizes makes a new one for each.
+    Atlas& atlas = Atlas::Shared();
+    atlas.Trim();
+    const int generation = atlas.Generation();
+    const auto make = [] {
+        return Atlas::Picture{Image(Atlas::LargestPicture, Atlas::PageSize / 2 - 8, {255, 0, 0, 255})};
+    };
+    atlas.Find(~uint64_t(0), make);
+    atlas.Trim();
+    EXPECT_EQ(atlas.Generation(), generation);
+    for (uint64_t key = 1; key <= 12 && atlas.Generation() == generation; ++key) {
+        atlas.Find(~key, make);
+        atlas.Trim();
+    }
+    EXPECT_EQ(atlas.Generation(), generation + 1);
 }
 
 TEST_F(Widgets, AnchorsKeepTheirDistanceFromTheEdge) {

@@ -4,18 +4,26 @@
 
 namespace Flint {
 
-/// A page of the atlas: a texture as wide as a page that grows, a few rows at first, up to a page's height.
+/// A page of the atlas: a texture as wide as a page that grows, a few rows at first, up to a page's height; or one
+/// that holds a single large picture and its margin, at their size.
 class AtlasPage final : public GrowingTexture {
 public:
     static constexpr int FirstRows = 256;
 
     AtlasPage() : GrowingTexture(Atlas::PageSize, FirstRows, Atlas::PageSize) {}
+    AtlasPage(int width, int height) : GrowingTexture(width, height, height) {}
 };
 
 namespace {
 
 constexpr size_t MostPages = 5;
 constexpr int ShelfStep = 8;
+
+/// A shelf is as tall as the tallest picture on it and goes across the whole page, so a few large pictures, such as
+/// banners and panels, would leave most of a page empty beside them; each of those has a texture of its own.
+bool IsLarge(int width, int height) {
+    return height > 128 || width > 512;
+}
 
 void Premultiply(Image& image) {
     for (Color32& pixel : image.Pixels) {
@@ -113,10 +121,13 @@ const Atlas::Region& Atlas::Find(uint64_t key, const std::function<Picture()>& m
 }
 
 void Atlas::Trim() {
-    if (mPages.size() <= MostPages) return;
+    // Large pictures count by their area, as pages that they would have filled.
+    constexpr size_t PagePixels = size_t(PageSize) * PageSize;
+    if (mPages.size() + mLargePixels / PagePixels <= MostPages) return;
     mRegions.clear();
     mPages.clear();
     mShelves.clear();
+    mLargePixels = 0;
     ++mGeneration;
 }
 
@@ -126,18 +137,26 @@ Atlas::Region Atlas::Pack(Picture picture) {
     const int frame = picture.RepeatsEdges ? 1 : 0;
     if (image.Pixels.empty() || std::max(image.Width, image.Height) + 2 * frame > LargestPicture) return {};
 
-    Shelf& shelf = ShelfFor(image.Width + 2 * frame + Margin, image.Height + 2 * frame + Margin);
-    const int x = shelf.Used;
-    shelf.Used += image.Width + 2 * frame + Margin;
-
-    const auto& page = mPages[shelf.Page];
-    if (page->Reach(shelf.Bottom + shelf.Height)) ++mGeneration;
+    const int width = image.Width + 2 * frame;
+    const int height = image.Height + 2 * frame;
+    std::shared_ptr<AtlasPage> page;
+    glm::ivec2 corner{Margin};
+    if (IsLarge(width, height)) {
+        page = std::make_shared<AtlasPage>(width + 2 * Margin, height + 2 * Margin);
+        mLargePixels += size_t(page->Width()) * page->Height();
+    } else {
+        Shelf& shelf = ShelfFor(width + Margin, height + Margin);
+        corner = {shelf.Used, shelf.Bottom};
+        shelf.Used += width + Margin;
+        page = mPages[shelf.Page];
+        if (page->Reach(shelf.Bottom + shelf.Height)) ++mGeneration;
+    }
     Premultiply(image);
     const std::optional<int> solidInset = SolidInsetOf(image);
-    const Rect pixels{float(x + frame), float(shelf.Bottom + frame), float(image.Width), float(image.Height)};
+    const Rect pixels{float(corner.x + frame), float(corner.y + frame), float(image.Width), float(image.Height)};
     Region region{page, pixels, picture.Offset, solidInset};
     MeasureClearEdges(image, region);
-    page->Paste(frame ? WithEdgesRepeated(image) : std::move(image), x, shelf.Bottom);
+    page->Paste(frame ? WithEdgesRepeated(image) : std::move(image), corner.x, corner.y);
     return region;
 }
 

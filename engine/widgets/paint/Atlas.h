@@ -17,7 +17,8 @@ class Texture;
 
 /// The textures that all sprites and glyphs share, so that a panel is drawn in one call. A picture is made and packed
 /// when it is first shown, at the size it is shown. Pages hold premultiplied colours. A page's texture holds only the
-/// rows that are in use, rounded up to a power of two, and grows as pictures come.
+/// rows that are in use, rounded up to a power of two, and grows as pictures come. A large picture has a page of its
+/// own.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -78,6 +79,8 @@ private:
     std::unordered_map<uint64_t, Region> mRegions;
     std::vector<std::shared_ptr<AtlasPage>> mPages;
     std::vector<Shelf> mShelves;
+    /// Of the pictures that have pages of their own.
+    size_t mLargePixels = 0;
     int mGeneration = 0;
 };
 
