@@ -1,47 +1,60 @@
 #include "engine/render/BackdropCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderPass.h"
-#include "engine/render/gl/GlObject.h"
+#include "engine/render/RenderTexture.h"
 
 #include <GLES3/gl3.h>
 
 namespace Flint {
-namespace {
-
-GlObject AttachBuffer(glm::ivec2 size, GLenum format, GLenum point) {
-    GlObject buffer(GlObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, point, GL_RENDERBUFFER, buffer.Name());
-    return buffer;
-}
-
-} // namespace
-
 /// The camera's own rectangle of the target, and no more: cameras that split the screen keep a part each.
 class BackdropCache::Snapshot {
 public:
     explicit Snapshot(glm::ivec4 pixels)
         : Pixels(pixels),
-          mColor(Attach(GL_RGBA8, GL_COLOR_ATTACHMENT0)),
-          mDepth(Attach(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT)) {}
+          mPicture(std::make_shared<RenderTexture>(pixels.z, pixels.w, RenderTexture::Options{.Depth = true})) {}
 
     /// Copies from the framebuffer that is bound for reading.
     void Take() const {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
+        mPicture->BindForDrawing();
         glDisable(GL_SCISSOR_TEST);
         Copy(Pixels, {0, 0, Size()});
+    }
+
+    /// Smooths the picture taken from the screen's target as the way to the screen would, and marks it so in the
+    /// stencil. A rim as wide as the smoothing reads is left as it was: there the pixels beside, which another camera
+    /// may draw, are not in the picture.
+    void Smooth() {
+        const glm::ivec4 inside(Graphics::SmoothingReach, Graphics::SmoothingReach,
+                                Size() - 2 * Graphics::SmoothingReach);
+        if (inside.z <= 0 || inside.w <= 0) return;
+        static const std::shared_ptr<Material> smooth = Material::Load("Smooth")->Copy();
+        const RenderPasses::Scope scope(RenderPass::Smoothing);
+        smooth->SetVector("PictureCorner", {-Vec2(Pixels.x, Pixels.y), 0, 0});
+        Graphics::SetTarget(mPicture);
+        Graphics::SetViewport({float(inside.x), float(inside.y), float(inside.z), float(inside.w)});
+        Graphics::Cover(Display::Target(), *smooth);
+
+        mPicture->BindForDrawing();
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(inside.x, inside.y, inside.z, inside.w);
+        glStencilMask(Graphics::SmoothedMark);
+        glClearStencil(Graphics::SmoothedMark);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glClearStencil(0);
+        mSmoothed = true;
     }
 
     /// Copies back into the target in force, which is much cheaper than drawing it there.
     void Show() const {
         Graphics::BindForCopy();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.Name());
+        mPicture->BindForReading();
         Copy({0, 0, Size()}, Pixels);
+        if (mSmoothed) Display::MarkSmoothedPixels();
     }
 
     /// Where it lies in the target, and its size.
@@ -49,11 +62,6 @@ public:
 
 private:
     glm::ivec2 Size() const { return {Pixels.z, Pixels.w}; }
-
-    GlObject Attach(GLenum format, GLenum point) const {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
-        return AttachBuffer(Size(), format, point);
-    }
 
     /// The stencil goes along, so the target holds what drawing the backdrop leaves there; and a depth buffer copied
     /// without the stencil that shares its words is taken apart and put together again pixel by pixel, at twenty
@@ -64,9 +72,8 @@ private:
                           Everything, GL_NEAREST);
     }
 
-    GlObject mFramebuffer{GlObject::Kind::Framebuffer};
-    GlObject mColor;
-    GlObject mDepth;
+    std::shared_ptr<RenderTexture> mPicture;
+    bool mSmoothed = false;
 };
 
 BackdropCache::BackdropCache() = default;
@@ -99,6 +106,11 @@ void BackdropCache::Draw(const Setting& setting, std::span<const DrawCall> calls
     if (!mSnapshot || mSnapshot->Pixels != pixels) mSnapshot = std::make_unique<Snapshot>(pixels);
     mSnapshot->Take();
     mTaken = true;
+    if (setting.Smoothed) {
+        mSnapshot->Smooth();
+        Graphics::SetTarget(nullptr);
+        Graphics::SetViewport(setting.Pixels);
+    }
 }
 
 void BackdropCache::Forget() {

@@ -21,6 +21,9 @@ public:
         Vec2 TargetSize;
         Color Background;
         Lighting Light;
+        /// Whether the picture is kept smoothed already, for a camera on the screen, whose picture is smoothed on the
+        /// way to it: then only what is drawn over it needs smoothing again.
+        bool Smoothed = false;
 
         bool operator==(const Setting&) const = default;
     };

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/host/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
@@ -118,7 +119,9 @@ void Camera::DrawScene() {
     const bool mayCover = Clear != CameraClear::Nothing && (!Target || Target->HasDepth());
     const std::vector<DrawCall> backdrop = mayCover ? draws.TakeBackdrop() : std::vector<DrawCall>();
     if (!backdrop.empty())
-        mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), pixels, TargetSize(), background, lighting}, backdrop);
+        mBackdrop.Draw({ProjectionMatrix() * ViewMatrix(), pixels, TargetSize(), background, lighting,
+                        !Target && Display::KeepsBackdropsSmoothed()},
+                       backdrop);
     else {
         mBackdrop.Forget();
         if (Clear == CameraClear::Color) Graphics::Clear(background);

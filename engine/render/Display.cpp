@@ -35,6 +35,23 @@ bool& InWindow() {
     return inWindow;
 }
 
+/// Whether the frame's target holds pixels smoothed already, marked in its stencil.
+bool& HoldsSmoothed() {
+    static bool holds = false;
+    return holds;
+}
+
+/// Pixels that this frame's draws over its backdrops may change, and whether the last frames changed little.
+struct Changes {
+    int64_t ThisFrame = 0;
+    bool Few = true;
+};
+
+Changes& TheChanges() {
+    static Changes changes;
+    return changes;
+}
+
 /// Whether a full-screen effect has drawn the frame as shown already.
 bool IsFinishedByEffect() {
     return InWindow() || (StandIn() && StandIn() == ShownSlot());
@@ -60,11 +77,15 @@ void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options
 }
 
 /// Smooths the frame as drawn into the target in force, whose viewport is where the frame lies in it, at `corner`.
+void Smooth(glm::ivec2 corner, Material& smooth) {
+    const RenderPasses::Scope scope(RenderPass::Smoothing);
+    smooth.SetVector("PictureCorner", {Vec2(corner), 0, 0});
+    Graphics::Cover(Target(), smooth);
+}
+
 void Smooth(glm::ivec2 corner) {
     static const std::shared_ptr<Material> smooth = Material::Load("Smooth");
-    const RenderPasses::Scope scope(RenderPass::Smoothing);
-    smooth->SetVector("PictureCorner", {Vec2(corner), 0, 0});
-    Graphics::Cover(Target(), *smooth);
+    Smooth(corner, *smooth);
 }
 
 /// The frame as the screen shows it, with the scene's edges smoothed. Drawing the scene with four samples a pixel
@@ -72,11 +93,25 @@ void Smooth(glm::ivec2 corner) {
 RenderTexture& Finished() {
     const std::shared_ptr<RenderTexture>& shown = Shown();
     if (InWindow()) TakeOutOfWindow();
-    if (!IsFinishedByEffect()) {
+    if (IsFinishedByEffect()) return *shown;
+    if (HoldsSmoothed()) {
+        // Copying the frame as it lies costs far less than smoothing a pixel, and the stencil keeps the smoothing
+        // from the pixels that hold a kept backdrop smoothed already.
+        static const std::shared_ptr<Material> rest = [] {
+            std::shared_ptr<Material> material = Material::Load("Smooth")->Copy();
+            material->LeavesSmoothed = true;
+            return material;
+        }();
+        Target()->BindForReading();
+        shown->BindForDrawing();
+        Blit(Screen::Size(), Screen::Size(), GL_NEAREST);
+        Graphics::SetTarget(shown, Target());
+        Smooth({}, *rest);
+    } else {
         Graphics::SetTarget(shown);
         Smooth({});
-        Graphics::SetTarget(nullptr);
     }
+    Graphics::SetTarget(nullptr);
     return *shown;
 }
 
@@ -95,6 +130,34 @@ const std::shared_ptr<RenderTexture>& Target() {
     static std::shared_ptr<RenderTexture> target;
     MatchScreen(target, {.Depth = true});
     return target;
+}
+
+void BeginFrame() {
+    ContinueOn(nullptr);
+    HoldsSmoothed() = false;
+    // Between the two bounds nothing changes, so that a frame near either does not make cameras take their backdrops
+    // anew time after time.
+    Changes& changes = TheChanges();
+    const int64_t screen = int64_t{Screen::Width()} * Screen::Height();
+    if (changes.ThisFrame * 5 < screen * 2) changes.Few = true;
+    if (changes.ThisFrame * 5 > screen * 3) changes.Few = false;
+    changes.ThisFrame = 0;
+}
+
+void CountChanged(int64_t pixels) {
+    TheChanges().ThisFrame += pixels;
+}
+
+void MarkSmoothedPixels() {
+    HoldsSmoothed() = true;
+}
+
+bool HoldsSmoothedPixels() {
+    return HoldsSmoothed();
+}
+
+bool KeepsBackdropsSmoothed() {
+    return !IsFinishedByEffect() && TheChanges().Few;
 }
 
 void ContinueOn(std::shared_ptr<RenderTexture> texture) {
@@ -146,7 +209,7 @@ void Present(const Rect& pixels) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // Unscaled, the frame is smoothed straight into the window, which saves copying the whole picture once more.
-    if (max - min == glm::ivec2(Screen::Width(), Screen::Height()) && !IsFinishedByEffect()) {
+    if (max - min == glm::ivec2(Screen::Width(), Screen::Height()) && !IsFinishedByEffect() && !HoldsSmoothed()) {
         Graphics::SetWindowTarget(Rect::FromCorners(min, max));
         Smooth(min);
         Graphics::SetTarget(nullptr);

@@ -2,6 +2,8 @@
 
 #include "engine/render/Image.h"
 
+#include <cstdint>
+
 namespace Flint {
 
 class RenderTexture;
@@ -32,6 +34,18 @@ Image ReadPixels();
 /// The draws that showing or reading a frame adds to those of its cameras.
 inline constexpr int FinishingDraws = 1;
 
+/// Starts drawing a frame on the screen's own texture.
+void BeginFrame();
+/// Says that the frame drawn so far holds pixels smoothed already, marked so with `Graphics::SmoothedMark` in the
+/// stencil of the screen's texture: finishing the frame smooths only the rest.
+void MarkSmoothedPixels();
+bool HoldsSmoothedPixels();
+/// Counts pixels that a draw of the scene over a backdrop on the screen may change, as many times as they are drawn.
+void CountChanged(int64_t pixels);
+/// Whether a camera on the screen is to keep its backdrop smoothed: when the frame drawn so far is smoothed on the way
+/// to the screen and the last frames changed little over their backdrops. Where much changes, copying the frame and
+/// smoothing most of it costs more than smoothing it whole on the way.
+bool KeepsBackdropsSmoothed();
 /// The texture behind the screen, of the screen's size.
 const std::shared_ptr<RenderTexture>& Target();
 /// Makes another texture of that size the screen until the next frame begins; null ends that sooner. A full-screen

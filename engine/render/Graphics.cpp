@@ -23,8 +23,11 @@ struct State {
     }
 
     std::shared_ptr<RenderTexture> Target;
+    /// Whose depth and stencil the target's own give way to, if anyone's.
+    std::shared_ptr<RenderTexture> DepthOf;
     bool OnWindow = false;
     Rect Viewport;
+    Mat4 ViewProjection{1};
     /// What a shader reads where its material is silent: the view, the light and the defaults.
     Material Shared{nullptr};
     RenderStats Stats;
@@ -38,7 +41,11 @@ State& TheState() {
 void BindTarget() {
     const auto& target = TheState().Target;
     if (TheState().OnWindow || (!target && Display::IsInWindow())) return glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    (target ? target : Display::Target())->BindForDrawing();
+    RenderTexture& texture = target ? *target : *Display::Target();
+    if (TheState().DepthOf)
+        texture.BindForDrawing(*TheState().DepthOf);
+    else
+        texture.BindForDrawing();
 }
 
 glm::ivec4 WholePixels(const Rect& rect) {
@@ -76,16 +83,94 @@ void SetBlend(BlendMode mode, bool overlay) {
     }
 }
 
-void SetPipeline(const Material& material, bool mirrored) {
+/// Materials drawn once count in the stencil's bits below `SmoothedMark`. A draw that takes the mark away itself does
+/// so on every pixel that it draws.
+void SetStencil(const Material& material, bool unmarks) {
+    Switch(GL_STENCIL_TEST, material.Once || material.LeavesSmoothed || unmarks);
+    if (material.LeavesSmoothed) {
+        glStencilFunc(GL_EQUAL, 0, SmoothedMark);
+        glStencilMask(0);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    } else if (material.Once) {
+        glStencilFunc(GL_EQUAL, 0, ~SmoothedMark);
+        glStencilMask(~SmoothedMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    } else {
+        glStencilFunc(GL_ALWAYS, 0, 0);
+        glStencilMask(SmoothedMark);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
+}
+
+/// The box in the world that a draw may cover.
+std::optional<Bounds> ReachOf(const DrawCall& call) {
+    if (call.Bones.empty()) return call.Geometry->LocalBounds().Transformed(call.Model);
+    std::vector<Mat4> poses(call.Bones.begin(), call.Bones.end());
+    for (Mat4& pose : poses)
+        pose = call.Model * pose;
+    return call.Geometry->PosedBounds(poses);
+}
+
+/// Beyond one part in this of the viewport, a draw takes away the mark only where it draws.
+constexpr int64_t WidestUnmarked = 4;
+
+/// Where a draw may land in the viewport, as far out as smoothing a pixel reads around it; the whole viewport when
+/// that is not known or reaches behind the eye.
+glm::ivec4 PixelsOf(const DrawCall& call) {
+    const State& state = TheState();
+    const glm::ivec4 whole = WholePixels(state.Viewport);
+    const std::optional<Bounds> box = ReachOf(call);
+    if (!box) return whole;
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 offset((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+        const Vec4 clip = state.ViewProjection * Vec4(box->center + offset * box->Extents(), 1);
+        if (clip.w <= 0) return whole;
+        const Vec2 pixel = state.Viewport.Min() + (Vec2(clip) / clip.w * 0.5f + 0.5f) * state.Viewport.Size();
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    if (call.Scissor) {
+        min = glm::max(min, call.Scissor->Min());
+        max = glm::min(max, call.Scissor->Max());
+    }
+    const glm::ivec2 low = glm::max(glm::ivec2(glm::floor(min)) - SmoothingReach, glm::ivec2(whole));
+    const glm::ivec2 high =
+        glm::min(glm::ivec2(glm::ceil(max)) + SmoothingReach, glm::ivec2(whole) + glm::ivec2(whole.z, whole.w));
+    return {low, glm::max(high - low, 0)};
+}
+
+/// A draw of the scene over pixels kept smoothed takes their mark away, an overlay keeps it and the edges that it
+/// draws. Where a draw can land on a small part of the viewport, the mark goes from there and as far around as
+/// smoothing reads, so that the pixels beside its edges are smoothed afresh too. A draw spread wider, such as snow
+/// falling all over the picture, is left to take it away from the pixels that it draws; true then. Every draw of the
+/// scene on the screen after its backdrop counts towards what changes from frame to frame.
+bool Unmark(const DrawCall& call) {
+    const State& state = TheState();
+    if (call.Look->Overlay || call.Look->Queue <= RenderQueue::LastBackdrop || state.Target || state.OnWindow)
+        return false;
+    const glm::ivec4 whole = WholePixels(state.Viewport);
+    const glm::ivec4 pixels = PixelsOf(call);
+    if (pixels.z <= 0 || pixels.w <= 0) return false;
+    Display::CountChanged(int64_t{pixels.z} * pixels.w);
+    if (!Display::HoldsSmoothedPixels()) return false;
+    if (int64_t{pixels.z} * pixels.w * WidestUnmarked > int64_t{whole.z} * whole.w) return true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+    glStencilMask(SmoothedMark);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    return false;
+}
+
+void SetPipeline(const Material& material, bool mirrored, bool unmarks) {
     SetBlend(material.Blend, material.Overlay);
     Switch(GL_DEPTH_TEST, material.Depth != DepthMode::Off);
     glDepthFunc(material.Depth == DepthMode::Overwrite ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask(material.Depth != DepthMode::Test);
     Switch(GL_CULL_FACE, material.Cull != CullMode::None);
     glCullFace(material.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
-    Switch(GL_STENCIL_TEST, material.Once);
-    glStencilFunc(GL_EQUAL, 0, ~0u);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    SetStencil(material, unmarks);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
@@ -154,16 +239,18 @@ void ShareLighting(const Lighting& lighting, Material& shared) {
 
 } // namespace
 
-void SetTarget(std::shared_ptr<RenderTexture> target) {
+void SetTarget(std::shared_ptr<RenderTexture> target, std::shared_ptr<RenderTexture> depthOf) {
     const Texture& size = target ? *target : *Display::Target();
     const Rect whole{0, 0, static_cast<float>(size.Width()), static_cast<float>(size.Height())};
     TheState().Target = std::move(target);
+    TheState().DepthOf = std::move(depthOf);
     TheState().OnWindow = false;
     SetViewport(whole);
 }
 
 void SetWindowTarget(const Rect& pixels) {
     TheState().Target = nullptr;
+    TheState().DepthOf = nullptr;
     TheState().OnWindow = true;
     SetViewport(pixels);
 }
@@ -188,6 +275,8 @@ void Clear(std::optional<Color> color, bool depth) {
     BindTarget();
     SetScissor(TheState().Viewport);
     glDepthMask(GL_TRUE);
+    // A pixel cleared of its colour holds nothing smoothed; one cleared of its depth alone keeps what it held.
+    glStencilMask(color ? ~0u : ~SmoothedMark);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
@@ -196,7 +285,8 @@ void SetView(const Mat4& view, const Mat4& projection, const Lighting& lighting)
     Material& shared = TheState().Shared;
     const Mat4 pose = glm::inverse(view);
     const bool orthographic = projection[3][3] != 0;
-    shared.SetMatrix("ViewProjection", projection * view);
+    TheState().ViewProjection = projection * view;
+    shared.SetMatrix("ViewProjection", TheState().ViewProjection);
     shared.SetVector("Eye", orthographic ? -pose[2] : pose[3]);
     const Vec3 forward = pose[2];
     shared.SetVector("DepthPlane", orthographic ? Vec4(forward, -glm::dot(forward, Vec3(pose[3]))) : Vec4());
@@ -208,11 +298,12 @@ void Draw(const DrawCall& call) {
     if (call.Geometry->IndexCount() == 0) return;
     if (RenderPasses::AnyLeftOut() && RenderPasses::IsLeftOut(RenderPasses::Of(*call.Look))) return;
     BindTarget();
+    const bool unmarks = Unmark(call);
     const GlProgram& program = call.Look->Program(!call.Bones.empty());
     program.Use();
     UploadProperties(program, call);
     SetScissor(call.Scissor);
-    SetPipeline(*call.Look, glm::determinant(Mat3(call.Model)) < 0);
+    SetPipeline(*call.Look, glm::determinant(Mat3(call.Model)) < 0, unmarks);
     if (call.Look->Depth == DepthMode::Surface) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawTriangles(call);

@@ -21,8 +21,16 @@ struct RenderStats {
 /// before and after a camera renders. A null target is the screen.
 namespace Graphics {
 
-/// Also opens the viewport to the whole target.
-void SetTarget(std::shared_ptr<RenderTexture> target);
+/// A bit of the stencil: set where the target holds a kept picture of the backdrop that is smoothed already, it says
+/// that the pixel needs no smoothing on the way to the screen. Each draw of the scene takes it away where it lands.
+inline constexpr unsigned SmoothedMark = 0x80;
+/// How far smoothing a pixel reads around it, in pixels: the corners beside it, and filtered reads a little more than
+/// a pixel away along its edge.
+inline constexpr int SmoothingReach = 3;
+
+/// Also opens the viewport to the whole target. With `depthOf`, the draws test and write its depth and stencil in
+/// place of the target's own; it must be as large.
+void SetTarget(std::shared_ptr<RenderTexture> target, std::shared_ptr<RenderTexture> depthOf = nullptr);
 /// Makes the window's own picture the target, with the viewport on `pixels` of it, until the next `SetTarget`.
 void SetWindowTarget(const Rect& pixels);
 /// In pixels of the target.

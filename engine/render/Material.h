@@ -84,6 +84,8 @@ public:
     /// Laid over the scene like a sheet, as widgets are: it takes its share of each pixel away from the scene, whose
     /// edges alone are smoothed on the way to the screen (see `Display`).
     bool Overlay = false;
+    /// Draws only where the stencil lacks `Graphics::SmoothedMark`.
+    bool LeavesSmoothed = false;
 
 private:
     void Set(PropertyId id, Value value);

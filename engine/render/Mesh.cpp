@@ -99,6 +99,21 @@ size_t Mesh::IndexCount() const {
     return mUploaded ? mLayout.IndexCount : mData.Indices.size();
 }
 
+std::optional<Bounds> Mesh::PosedBounds(std::span<const Mat4> poses) const {
+    const std::vector<BoneReach>& reaches = BoneReaches();
+    Vec3 min(INFINITY);
+    Vec3 max(-INFINITY);
+    for (size_t i = 0; i < std::min(reaches.size(), poses.size()); ++i) {
+        if (reaches[i].Radius < 0) continue;
+        const Vec3 centre = MultiplyPoint(poses[i], reaches[i].Centre);
+        const float radius = reaches[i].Radius * LargestScale(poses[i]);
+        min = glm::min(min, centre - radius);
+        max = glm::max(max, centre + radius);
+    }
+    if (min.x > max.x) return std::nullopt;
+    return Bounds::FromCorners(min, max);
+}
+
 void Mesh::ThrowIfReleased() const {
     if (mReleased) throw std::logic_error("this mesh's arrays are only on the graphics card");
 }

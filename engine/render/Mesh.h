@@ -4,6 +4,7 @@
 #include "engine/render/Stamp.h"
 #include "engine/render/gl/GlObject.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,11 @@ struct BoneReach {
     /// Below zero for a bone that carries no vertex.
     float Radius = -1;
 };
+
+/// How much `matrix` stretches a length at the most.
+inline float LargestScale(const Mat4& matrix) {
+    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
+}
 
 /// A run of a mesh's indices that is drawn with one material.
 struct SubMesh {
@@ -90,6 +96,8 @@ public:
     const Bounds& LocalBounds() const;
     /// For each bone of the bind poses, how far its vertices reach.
     const std::vector<BoneReach>& BoneReaches() const;
+    /// The box around those balls as `poses` carry them, one matrix a bone; none when no bone carries a vertex.
+    std::optional<Bounds> PosedBounds(std::span<const Mat4> poses) const;
 
     /// Draws with the program and state in force and returns the number of triangles.
     int DrawSubMesh(int index) const;

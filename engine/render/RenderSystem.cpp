@@ -25,7 +25,7 @@ void RenderSystem::OnRender(bool draw) {
 }
 
 void RenderSystem::DrawFrame() {
-    Display::ContinueOn(nullptr);
+    Display::BeginFrame();
     Graphics::SetTarget(nullptr);
     GlObject::DeleteReleased();
     Guarded("Rehearsal", [this] { Rehearsal.DrawNext(); });

@@ -39,6 +39,7 @@ GlObject BindNewFramebuffer() {
 void ClearToTransparent() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -70,6 +71,18 @@ void RenderTexture::BindForDrawing() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mFramebuffer.Name());
 }
 
+void RenderTexture::BindForDrawing(RenderTexture& other) {
+    Create();
+    other.Create();
+    if (!mBorrowingFramebuffer) {
+        mBorrowingFramebuffer = BindNewFramebuffer();
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mTexture.Name(), 0);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mBorrowingFramebuffer.Name());
+    // The other's buffer may have been made anew since.
+    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, other.mDepth.Name());
+}
+
 void RenderTexture::BindForReading() {
     Create();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer.Name());
@@ -85,6 +98,7 @@ void RenderTexture::DiscardContents(bool color, bool depth) {
 }
 
 void RenderTexture::Release() {
+    mBorrowingFramebuffer = {};
     mFramebuffer = {};
     mDepth = {};
     mTexture = {};

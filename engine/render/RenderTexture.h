@@ -25,6 +25,8 @@ public:
 
     void Bind() override;
     void BindForDrawing();
+    /// For drawing into this texture with the depth and stencil of `other`, which is as large and has them.
+    void BindForDrawing(RenderTexture& other);
     void BindForReading();
 
 private:
@@ -34,6 +36,7 @@ private:
     GlObject mTexture;
     GlObject mDepth;
     GlObject mFramebuffer;
+    GlObject mBorrowingFramebuffer;
 };
 
 } // namespace Flint

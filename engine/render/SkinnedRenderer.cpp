@@ -10,11 +10,6 @@ Mat4 UnscaledPose(const SceneObject& object) {
     return ComposeMatrix(object.Position(), object.Rotation(), Vec3(1));
 }
 
-/// How much `matrix` stretches a length at the most.
-float LargestScale(const Mat4& matrix) {
-    return std::max({glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))});
-}
-
 } // namespace
 
 FLINT_REGISTER(SkinnedRenderer);

@@ -329,6 +329,29 @@ TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
     }
 }
 
+TEST_F(Drawing, AKeptBackdropIsShownAsSmoothAsOneDrawnAndSoIsWhatMovesOverIt) {
+    const Ref<MeshRenderer> wall = AddSquare(Red, {0, 0, 5}, 40);
+    wall->Object().SetLocalEuler({0, 0, 20});
+    wall->OwnMaterial().Queue = RenderQueue::LastBackdrop;
+    const Ref<MeshRenderer> figure = AddSquare(Green, {4, 2, 0}, 10);
+    figure->Object().SetLocalEuler({0, 0, -35});
+    const auto frame = [&] {
+        mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+        return Display::ReadPixels().Pixels;
+    };
+    // Nothing is kept in the first frame, the picture is taken in the second and shown from the third.
+    const std::vector<Color32> drawn = frame();
+    frame();
+    EXPECT_EQ(frame(), drawn);
+
+    // Where the figure was and where it is now, its edges and the wall's pixels beside them are smoothed afresh. It
+    // keeps away from the wall's own edges, which are smoothed once more where it may reach.
+    figure->Object().SetPosition({-2, -2, 0});
+    const std::vector<Color32> kept = frame();
+    wall->OwnMaterial().Queue = RenderQueue::Opaque;
+    EXPECT_EQ(kept, frame());
+}
+
 TEST_F(Drawing, ACameraGivesBackItsBackdropCopyWhenItHasNoBackdropToShow) {
     const int before = Graphics::Stats().LiveGlObjects;
     const Ref<MeshRenderer> wall = AddSquare(Red);
