@@ -369,7 +369,7 @@ TEST_F(Widgets, ALargePictureShowsWholeBesideTheSmallOnes) {
             <object name="Other" at="-500 200"><Sprite Name="Fill" Size="100" Tint="#FF0000"/></object>)");
     Draw();
     constexpr Color32 SheetFill{0x14, 0x70, 0x78, 255};
-    for (const Vec2 corner : {Vec2(-298, 323), Vec2(-298, -323), Vec2(598, -323)})
+    for (const Vec2& corner : {Vec2(-298, 323), Vec2(-298, -323), Vec2(598, -323)})
         EXPECT_EQ(PixelAt(corner.x, corner.y), SheetFill) << corner.x << " " << corner.y;
     EXPECT_EQ(PixelAt(-303, 0), Black);
     EXPECT_EQ(PixelAt(603, 0), Black);
