@@ -27,6 +27,15 @@ constexpr Color32 Green{0, 255, 0, 255};
 constexpr Color32 White{255, 255, 255, 255};
 constexpr Color32 Black{0, 0, 0, 255};
 
+/// How many pixels of two pictures of one size differ by more than a level in any channel.
+int PixelsApart(const Image& a, const Image& b) {
+    const auto channels = [](Color32 pixel) { return glm::ivec4(pixel.r, pixel.g, pixel.b, pixel.a); };
+    int apart = 0;
+    for (size_t i = 0; i < a.Pixels.size(); ++i)
+        apart += glm::any(glm::greaterThan(glm::abs(channels(a.Pixels[i]) - channels(b.Pixels[i])), glm::ivec4(1)));
+    return apart;
+}
+
 /// Writes down the messages that its object gets.
 class Recorder : public Behaviour, public TouchListener {
 public:
@@ -243,13 +252,7 @@ TEST_F(Widgets, AShadowIsLeftOutOnlyWhereItsSolidWidgetHidesIt) {
         const auto [hiding, fewer] = drawn(sprite, 1, degrees, scale);
         const auto [whole, more] = drawn(sprite, 0.999f, degrees, scale);
         EXPECT_LT(fewer, more) << sprite << ": nothing was left out";
-        int differing = 0;
-        for (size_t i = 0; i < whole.Pixels.size(); ++i) {
-            const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
-            const glm::ivec4 b(whole.Pixels[i].r, whole.Pixels[i].g, whole.Pixels[i].b, whole.Pixels[i].a);
-            differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
-        }
-        EXPECT_EQ(differing, 0) << sprite;
+        EXPECT_EQ(PixelsApart(hiding, whole), 0) << sprite;
     }
 }
 
@@ -280,13 +283,7 @@ TEST_F(Widgets, WhatASolidWidgetCoversIsLeftOut) {
         const auto [hiding, fewer] = drawn(cover, 1);
         const auto [whole, more] = drawn(cover, 0.999f);
         EXPECT_LT(fewer, more) << cover << ": nothing was left out";
-        int differing = 0;
-        for (size_t i = 0; i < whole.Pixels.size(); ++i) {
-            const glm::ivec4 a(hiding.Pixels[i].r, hiding.Pixels[i].g, hiding.Pixels[i].b, hiding.Pixels[i].a);
-            const glm::ivec4 b(whole.Pixels[i].r, whole.Pixels[i].g, whole.Pixels[i].b, whole.Pixels[i].a);
-            differing += glm::any(glm::greaterThan(glm::abs(a - b), glm::ivec4(1)));
-        }
-        EXPECT_EQ(differing, 0) << cover;
+        EXPECT_EQ(PixelsApart(hiding, whole), 0) << cover;
     }
 }
 
