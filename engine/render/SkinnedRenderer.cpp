@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/BehaviourType.h"
 
+#include <algorithm>
+
 namespace Flint {
 namespace {
 
@@ -52,23 +54,14 @@ void SkinnedRenderer::BakeMesh(Mesh& baked) const {
 }
 
 bool SkinnedRenderer::MayBeSeenBy(const Camera& camera) {
-    const std::vector<Mat4>& bindPoses = SharedMesh->Data().BindPoses;
-    // Drawing tells what is wrong with a mismatch.
-    if (bindPoses.size() != Bones.size()) return true;
-    const std::vector<BoneReach>& reaches = SharedMesh->BoneReaches();
-    Vec3 min(INFINITY);
-    Vec3 max(-INFINITY);
-    for (size_t i = 0; i < Bones.size(); ++i) {
-        if (reaches[i].Radius < 0 || !Bones[i]) continue;
-        const Mat4 pose = Bones[i]->LocalToWorld() * bindPoses[i];
-        const Vec3 centre = MultiplyPoint(pose, reaches[i].Centre);
-        const float radius = reaches[i].Radius * LargestScale(pose);
-        min = glm::min(min, centre - radius);
-        max = glm::max(max, centre + radius);
-    }
+    // Drawing tells what is wrong with bones that do not fit the mesh.
+    const bool fits = SharedMesh->Data().BindPoses.size() == Bones.size() && Bones.size() <= Mesh::MaxBones &&
+                      std::ranges::all_of(Bones, [](const auto& bone) { return bool(bone); });
+    if (!fits) return true;
+    PoseBones(Mat4(1), mMatrices);
+    const std::optional<Bounds> reach = SharedMesh->PosedBounds(mMatrices);
     // Without weights there is no reach to go by.
-    if (min.x > max.x) return true;
-    return camera.MaySee(Bounds::FromCorners(min, max));
+    return !reach || camera.MaySee(*reach);
 }
 
 std::optional<Bounds> SkinnedRenderer::WorldBounds() {
