@@ -49,7 +49,9 @@ Patch Widget::SolidPatch(const Rect& area, Color color) {
     const Atlas::Region& white =
         Atlas::Shared().Find(0, [] { return Atlas::Picture{Image(Side, Side, {255, 255, 255, 255})}; });
     const Vec2 middle = white.Uv(Vec2(Side) / 2.f);
-    return {white.Page, area, Rect::FromCorners(middle, middle), color};
+    Patch patch(white.Page, area, Rect::FromCorners(middle, middle), color);
+    patch.Plain = true;
+    return patch;
 }
 
 } // namespace Flint

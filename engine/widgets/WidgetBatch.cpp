@@ -9,11 +9,31 @@
 namespace Flint {
 namespace {
 
+/// The keyword of the widget shader that colours pixels by the tint alone.
+constexpr std::string_view Untextured = "UNTEXTURED";
+
 /// A patch as it is placed on the screen, in the order in which it is drawn.
 struct Piece {
     Patch Shape;
     bool Additive = false;
+    /// Drawn by its tint alone, without reading its picture.
+    bool Untextured = false;
 };
+
+/// Reading the picture is about half of what a widget's pixel costs, but a patch that leaves it out takes a draw call
+/// of its own, which pays only over an area like that of a veil.
+constexpr float LeastUntexturedPixels = 256 * 256;
+
+/// The screen pixels that a patch covers.
+float PixelsOf(const Patch& patch) {
+    const auto corners = patch.Corners();
+    float area = 0;
+    for (size_t corner = 2; corner < corners.size(); ++corner) {
+        const Vec2 a = corners[0].Position, b = corners[corner - 1].Position, c = corners[corner].Position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area * Canvas::PixelsPerUnit() * Canvas::PixelsPerUnit();
+}
 
 bool HidesWhatIsUnder(const Patch& patch, bool additive) {
     const auto corners = patch.Corners();
@@ -84,7 +104,7 @@ std::vector<Piece> Unhidden(const std::vector<Piece>& pieces) {
         }
         if (HidesWhatIsUnder(piece.Shape, piece.Additive)) covers.push_back({&piece.Shape, BoundsOf(piece.Shape)});
         for (Patch& patch : left)
-            shown.push_back({std::move(patch), piece.Additive});
+            shown.push_back({std::move(patch), piece.Additive, piece.Untextured});
     }
     std::ranges::reverse(shown);
     return shown;
@@ -102,7 +122,8 @@ void AddWidget(const WidgetOrder::Entry& entry, Vec3 pixelOrigin, std::vector<Pi
             for (Patch::Corner& corner : patch.Corners())
                 corner = {origin + axes * corner.Position, corner.Uv, recolor(corner.Tint) * entry.Tint};
             if (entry.Clip) patch.CutTo(*entry.Clip);
-            if (!patch.Corners().empty()) pieces.push_back({patch, additive});
+            if (!patch.Corners().empty())
+                pieces.push_back({patch, additive, patch.Plain && PixelsOf(patch) >= LeastUntexturedPixels});
         }
     };
     if (widget.Shadow != Vec2())
@@ -130,13 +151,14 @@ bool WidgetBatch::Show(std::span<const WidgetOrder::Entry> widgets, Vec3 pixelOr
     for (const WidgetOrder::Entry& entry : widgets)
         AddWidget(entry, pixelOrigin, pieces);
     for (const Piece& piece : Unhidden(pieces))
-        AddPatch(piece.Shape, piece.Additive, pixelOrigin.z);
+        AddPatch(piece.Shape, piece.Additive, piece.Untextured, pixelOrigin.z);
     return true;
 }
 
-void WidgetBatch::AddPatch(const Patch& patch, bool additive, float z) {
+void WidgetBatch::AddPatch(const Patch& patch, bool additive, bool untextured, float z) {
     if (patch.Corners().empty()) return;
-    UseTexture(patch.Source());
+    UseTexture(untextured ? nullptr : patch.Source());
+    mDrawnPixels += PixelsOf(patch);
 
     MeshData& mesh = mMesh.Edit();
     const auto first = uint32_t(mesh.Positions.size());
@@ -146,19 +168,17 @@ void WidgetBatch::AddPatch(const Patch& patch, bool additive, float z) {
         // With premultiplied colours, light that covers nothing is simply added.
         mesh.Colors.push_back(Color32::From((tint * tint.a).WithAlpha(additive ? 0 : tint.a)));
     }
-    for (uint32_t corner = first + 2; corner < mesh.Positions.size(); ++corner) {
+    for (uint32_t corner = first + 2; corner < mesh.Positions.size(); ++corner)
         mesh.Indices.insert(mesh.Indices.end(), {first, corner - 1, corner});
-        const Vec2 a = mesh.Positions[first], b = mesh.Positions[corner - 1], c = mesh.Positions[corner];
-        mDrawnPixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2 * Canvas::PixelsPerUnit() *
-                        Canvas::PixelsPerUnit();
-    }
     mesh.SubMeshes.back().IndexCount = uint32_t(mesh.Indices.size()) - mesh.SubMeshes.back().FirstIndex;
 }
 
 void WidgetBatch::UseTexture(const std::shared_ptr<Texture>& texture) {
     if (!mTextures.empty() && mTextures.back() == texture) return;
     if (Materials.size() == mTextures.size()) Materials.push_back(Material::Load("Widget")->Copy());
-    Materials[mTextures.size()]->SetTexture(Property::MainTexture, texture);
+    Material& look = *Materials[mTextures.size()];
+    look.SetTexture(Property::MainTexture, texture);
+    look.SetKeyword(Untextured, !texture);
     mTextures.push_back(texture);
     mMesh.Edit().SubMeshes.push_back({uint32_t(mMesh.Data().Indices.size()), 0});
 }

@@ -314,6 +314,17 @@ TEST_F(Widgets, ASpriteAndItsSurroundVeilTheScreenEvenlyAtAnySizeAndScale) {
     }
 }
 
+TEST_F(Widgets, ADrawThatLeftItsTextureOutForAVeilShowsAPictureWhenTheVeilIsGone) {
+    Show(R"(<object name="Veil"><TextureWidget Size="8000" Tint="#3050A0 0.5"/></object>
+            <object><Sprite Name="Ring" Size="128"/></object>)");
+    Draw();
+    EXPECT_NE(PixelAt(0, 0), Black);
+    mRoot->Find("Veil")->SetActive(false);
+    Draw();
+    EXPECT_EQ(PixelAt(0, 0), Black) << "the ring's hole";
+    EXPECT_EQ(PixelAt(58, 0), White);
+}
+
 TEST_F(Widgets, AModelIsDrawnBetweenTheWidgetsAroundIt) {
     Show(R"(<Sprite Name="Fill" Size="300" Tint="#FF0000"/>
             <object name="Model" at="0 0 -300" scale="200" layer="UI"><MeshRenderer Materials="Unlit"/></object>

@@ -24,6 +24,8 @@ public:
     const std::shared_ptr<Texture>& Source() const { return mTexture; }
     /// Whether its picture is opaque all over, so that an opaque tint hides whatever lies under it.
     bool Solid = false;
+    /// Whether all that it shows of its picture is opaque white, so that its tint alone colours it.
+    bool Plain = false;
     /// Clockwise; none when all has been cut away.
     std::span<Corner> Corners() { return {mCorners.data(), mCount}; }
     std::span<const Corner> Corners() const { return {mCorners.data(), mCount}; }
