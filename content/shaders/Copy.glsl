@@ -1,4 +1,4 @@
-// A full-screen copy, and the vertex stage for every other pass of its kind.
+// A full-screen copy, and the vertex stage for most other passes of its kind.
 
 #include "Common"
 

@@ -7,27 +7,53 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 using namespace Flint;
 
 namespace Vorlane {
 namespace {
 
-/// The slow-motion picture over a black stage, with an effect that shows how many of its own pictures it has been fed
-/// back: each one brightens the last by a tenth.
-class SlowMotionPicture : public testing::Test {
+/// The slow-motion effect, with a material of the test's choosing, over a stage camera: on a camera of its own that
+/// comes after the stage's.
+class SlowMotion : public testing::Test {
 protected:
-    static constexpr int Side = 64;
-    static constexpr float Gain = 0.1f;
+    SlowMotion(int width, int height) {
+        Screen::Set(width, height);
+        mStage = SceneObject::Create("MainCamera")->Add<Camera>();
+    }
 
     /// The effect's last picture stays the screen until a frame begins, which may be in a test that draws at another
     /// size.
-    ~SlowMotionPicture() override {
+    ~SlowMotion() override {
         Display::ContinueOn(nullptr);
         Screen::Set(1280, 720);
     }
 
-    SlowMotionPicture() {
-        Screen::Set(Side, Side);
+    void Build(std::string_view material) {
+        const Ref<SceneObject> host = SceneObject::Create("PostProcess");
+        const Ref<Camera> turn = host->Add<Camera>();
+        turn->Depth = 50;
+        turn->Sees = {0};
+        turn->Clear = CameraClear::Covered;
+        mEffect = host->Add<VorBulletTimePP>();
+        mEffect->Effect = Material::Load(material);
+        mEffect->Init({mStage});
+    }
+
+    Scene mScene;
+    Ref<Camera> mStage;
+    Ref<VorBulletTimePP> mEffect;
+};
+
+/// The slow-motion picture over a black stage, with an effect that shows how many of its own pictures it has been fed
+/// back: each one brightens the last by a tenth.
+class SlowMotionPicture : public SlowMotion {
+protected:
+    static constexpr int Side = 64;
+    static constexpr float Gain = 0.1f;
+
+    SlowMotionPicture() : SlowMotion(Side, Side) {
         Content::Add("shaders/Feedback.glsl", R"(#define OWN_FRAGMENT
 #include "Copy"
 #ifdef FRAGMENT
@@ -35,15 +61,7 @@ uniform sampler2D PrevTexture;
 void main() { oColor = vec4(texture(PrevTexture, vUV).rgb + 0.1, 1.0); }
 #endif)");
         Content::Add("materials/Feedback.xml", R"(<material shader="Feedback" depth="off"/>)");
-        const Ref<Camera> stage = SceneObject::Create("MainCamera")->Add<Camera>();
-        const Ref<SceneObject> host = SceneObject::Create("PostProcess");
-        const Ref<Camera> turn = host->Add<Camera>();
-        turn->Depth = 50;
-        turn->Sees = {0};
-        turn->Clear = CameraClear::Covered;
-        mEffect = host->Add<VorBulletTimePP>();
-        mEffect->Effect = Material::Load("Feedback");
-        mEffect->Init({stage});
+        Build("Feedback");
     }
 
     /// How many pictures deep the feedback of the frame now drawn goes.
@@ -53,9 +71,6 @@ void main() { oColor = vec4(texture(PrevTexture, vUV).rgb + 0.1, 1.0); }
         const uint8_t red = Display::ReadPixels().At(Middle, Middle).r;
         return red / 255.f / Gain;
     }
-
-    Scene mScene;
-    Ref<VorBulletTimePP> mEffect;
 };
 
 TEST_F(SlowMotionPicture, FeedsEachPictureIntoTheNextAlsoAcrossStepsThatWereNotDrawn) {
@@ -76,6 +91,44 @@ TEST_F(SlowMotionPicture, StartsAfreshWithoutTheLastSlowMotionsPicture) {
     mScene.Step();
     mEffect->Open();
     EXPECT_NEAR(Depth(), 1, 0.1f);
+}
+
+/// Slow motion's own look over a grey stage, whose pixels the effect's terms can be read from: in the middle only the
+/// tint and a faint grain, at the corners the darkening, stronger grain and the last picture fed back.
+class SlowMotionLook : public SlowMotion {
+protected:
+    static constexpr int Width = 128;
+    static constexpr int Height = 72;
+    static constexpr uint8_t Grey = 128;
+
+    SlowMotionLook() : SlowMotion(Width, Height) {
+        mStage->BackgroundColor = Color{Grey / 255.f, Grey / 255.f, Grey / 255.f};
+        Build("BulletTime");
+    }
+
+    Image Frame() {
+        mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
+        return Display::ReadPixels();
+    }
+
+    static void ExpectNear(Color32 pixel, std::array<int, 3> expected, int tolerance) {
+        EXPECT_NEAR(pixel.r, expected[0], tolerance);
+        EXPECT_NEAR(pixel.g, expected[1], tolerance);
+        EXPECT_NEAR(pixel.b, expected[2], tolerance);
+    }
+};
+
+TEST_F(SlowMotionLook, LeavesThePictureOutsideTheOpeningRingThenTintsItAllAndFlashesWhite) {
+    mEffect->Open();
+    ExpectNear(Frame().At(0, 0), {Grey, Grey, Grey}, 0);
+
+    mEffect->WaveRadius = 1;
+    const Image open = Frame();
+    ExpectNear(open.At(Width / 2, Height / 2), {125, 138, 152}, 3);
+    ExpectNear(open.At(0, 0), {110, 114, 118}, 5);
+
+    mEffect->Flash();
+    ExpectNear(Frame().At(Width / 2, Height / 2), {255, 255, 255}, 4);
 }
 
 } // namespace
