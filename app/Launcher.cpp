@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "engine/host/ChildProcess.h"
+#include "engine/host/LoopbackListener.h"
 #include "engine/host/Storage.h"
 
 #include <CLI/CLI.hpp>
@@ -20,27 +21,33 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Starts the server's process without waiting for it to listen.
-std::unique_ptr<ChildProcess> LaunchBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
-    std::vector<std::string> command{
-        Files::ProgramFolder() / "vorlane-server", "--db", database, "--port", "0", "--exit-with-stdin"};
+constexpr std::string_view Greeting = "listening on ";
+
+/// Starts the server's process without waiting for it to listen. Given a socket, it listens there.
+std::unique_ptr<ChildProcess> LaunchBundledServer(const LaunchOptions& options, const std::filesystem::path& database,
+                                                  const LoopbackListener* listener = nullptr) {
+    std::vector<std::string> command{Files::ProgramFolder() / "vorlane-server", "--db", database, "--exit-with-stdin"};
+    if (listener) {
+        command.insert(command.end(), {"--listening", std::to_string(ChildProcess::HandedOver)});
+    } else {
+        command.insert(command.end(), {"--port", "0"});
+    }
     if (options.DevCode) command.push_back(fmt::format("--dev-code={}", *options.DevCode));
-    return std::make_unique<ChildProcess>(command);
+    return std::make_unique<ChildProcess>(command, listener ? std::optional(listener->Descriptor()) : std::nullopt);
 }
 
-/// Waits for the server to say where it listens, and points the server link there.
-void AwaitBundledServer(ChildProcess& server) {
-    constexpr std::string_view Greeting = "listening on ";
+/// Waits for the server to say where it listens.
+std::string AwaitBundledServer(ChildProcess& server) {
     const std::string line = server.ReadLine(30s).value_or("");
     if (!line.starts_with(Greeting)) throw std::runtime_error("The game's server did not start.");
-    UseServer(line.substr(Greeting.size()));
+    return line.substr(Greeting.size());
 }
 
 } // namespace
 
 std::unique_ptr<ChildProcess> StartBundledServer(const LaunchOptions& options, const std::filesystem::path& database) {
     auto server = LaunchBundledServer(options, database);
-    AwaitBundledServer(*server);
+    UseServer(AwaitBundledServer(*server));
     return server;
 }
 
@@ -50,11 +57,18 @@ void Play(const LaunchOptions& options, bool fullscreen) {
     if (!options.Server.empty()) UseServer(options.Server);
     const std::filesystem::path folder = options.DataDir.empty() ? Storage::DefaultFolder("vorlane") : options.DataDir;
     const bool needsServer = options.Server.empty() && BuildSettings::ServerHost.empty();
-    // The server starts up while the window opens, which takes about as long, rather than before it.
-    const auto server = needsServer ? LaunchBundledServer(options, Storage(folder).PathOf("server.db")) : nullptr;
+    // The server is handed a socket that listens already, so that the link knows where it answers at once and the
+    // game loads while the server opens its database.
+    std::unique_ptr<ChildProcess> server;
+    if (needsServer) {
+        const LoopbackListener listener;
+        server = LaunchBundledServer(options, Storage(folder).PathOf("server.db"), &listener);
+        UseServer(fmt::format("127.0.0.1:{}", listener.Port()));
+    }
     Application application({"Vorlane", options.Size, fullscreen}, folder);
-    if (server) AwaitBundledServer(*server);
     VorContext::LoadFirstScene();
+    // By now the server is long up: this only makes sure that it came up at all.
+    if (server) AwaitBundledServer(*server);
     application.Run();
 }
 

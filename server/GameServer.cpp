@@ -42,7 +42,7 @@ public:
     explicit Listener(const ServerOptions& options)
         : Options(options),
           mService(options.Database, options.DevCode),
-          mHttp(options.Host, options.Port,
+          mHttp(options.Host, options.Port, options.Listening,
                 {.RequestDeadline = options.RequestDeadline, .MaxBodySize = GameService::MaxBodySize},
                 std::bind_front(&Listener::Serve, this), MarkRefusal) {
         Options.Port = mHttp.Port();

@@ -15,6 +15,8 @@ struct ServerOptions {
     std::string Host = "127.0.0.1";
     /// 0 takes a free one.
     int Port = 0;
+    /// A socket that listens already, handed over by the program that started the server, in place of host and port.
+    std::optional<int> Listening;
     /// Without one there is no developer mode.
     std::optional<int> DevCode;
     /// From a request's first byte to its last, however slowly they come.

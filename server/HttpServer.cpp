@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <netdb.h>
@@ -283,12 +284,16 @@ std::string HttpRequest::Header(std::string_view name) const {
 
 class HttpServer::Loop {
 public:
-    Loop(const std::string& host, int port, HttpLimits limits, Handler handler, std::function<void(HttpReply&)> refusal)
+    Loop(const std::string& host, int port, std::optional<int> listening, HttpLimits limits, Handler handler,
+         std::function<void(HttpReply&)> refusal)
         : mLimits(limits),
           mHandler(std::move(handler)),
           mRefusal(std::move(refusal)),
           mMaxConnections(std::max<rlim_t>(RaiseFileLimit(), 2 * ReservedFiles) - ReservedFiles) {
-        Listen(host, port);
+        if (listening)
+            Adopt(*listening);
+        else
+            Listen(host, port);
         mEpoll = epoll_create1(EPOLL_CLOEXEC);
         mWake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         if (mEpoll < 0 || mWake < 0) throw std::runtime_error("Cannot wait on sockets");
@@ -341,6 +346,20 @@ private:
             if (mListener >= 0) close(mListener);
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}", host, port));
         }
+        ReadPort();
+    }
+
+    void Adopt(int listening) {
+        const int flags = fcntl(listening, F_GETFL);
+        if (flags < 0 || fcntl(listening, F_SETFL, flags | O_NONBLOCK) != 0 ||
+            fcntl(listening, F_SETFD, FD_CLOEXEC) != 0) {
+            throw std::runtime_error("Cannot listen on the socket handed over");
+        }
+        mListener = listening;
+        ReadPort();
+    }
+
+    void ReadPort() {
         sockaddr_storage bound{};
         socklen_t size = sizeof bound;
         getsockname(mListener, reinterpret_cast<sockaddr*>(&bound), &size);
@@ -593,9 +612,9 @@ private:
     std::thread mThread;
 };
 
-HttpServer::HttpServer(const std::string& host, int port, HttpLimits limits, Handler handler,
-                       std::function<void(HttpReply&)> refusal)
-    : mLoop(std::make_unique<Loop>(host, port, limits, std::move(handler), std::move(refusal))) {}
+HttpServer::HttpServer(const std::string& host, int port, std::optional<int> listening, HttpLimits limits,
+                       Handler handler, std::function<void(HttpReply&)> refusal)
+    : mLoop(std::make_unique<Loop>(host, port, listening, limits, std::move(handler), std::move(refusal))) {}
 
 HttpServer::~HttpServer() = default;
 

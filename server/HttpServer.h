@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +50,10 @@ class HttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpRequest&)>;
 
-    /// Throws when it cannot listen there. `reply` is called from several threads at once; the replies that the
+    /// Throws when it cannot listen there. A `listening` socket, handed over by the program that started this one,
+    /// is taken in place of host and port. `reply` is called from several threads at once; the replies that the
     /// server makes by itself, to requests that it cannot read, pass through `refusal` first.
-    HttpServer(const std::string& host, int port, HttpLimits limits, Handler handler,
+    HttpServer(const std::string& host, int port, std::optional<int> listening, HttpLimits limits, Handler handler,
                std::function<void(HttpReply&)> refusal);
     ~HttpServer();
 

@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
     app.add_option("--db", options.Database, "The SQLite file; made when there is none")->required();
     app.add_option("--host", options.Host, "The address to listen on")->capture_default_str();
     app.add_option("--port", options.Port, "0 takes a free one")->capture_default_str()->check(CLI::Range(0, 65535));
+    app.add_option("--listening", options.Listening, "A listening socket's descriptor, in place of host and port")
+        ->type_name("FD");
     app.add_option("--dev-code", options.DevCode, "Grants developer mode to the accounts that send it");
     app.add_flag("--exit-with-stdin", endWithInput, "End when standard input closes, as it does when the parent ends");
     CLI11_PARSE(app, argc, argv);

@@ -10,13 +10,14 @@ namespace Flint {
 /// the window is closed or the game quits. Each frame steps the world as often as a `StepClock` says, and draws once.
 class Application {
 public:
+    /// The window opens while the caller loads the first scene, and is there by the first frame.
     Application(const Window::Options& window, const std::filesystem::path& dataFolder);
 
     void Run();
 
 private:
     Host mHost;
-    Window mWindow;
+    std::future<std::unique_ptr<Window>> mOpening;
     Scene mScene;
 };
 

@@ -27,17 +27,22 @@ int Spawn(pid_t& id, std::vector<std::string> command, const posix_spawn_file_ac
 
 } // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+ChildProcess::ChildProcess(const std::vector<std::string>& command, std::optional<int> handOver) {
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
     }
+    // A copy above the child's numbers, so that no descriptor is moved onto itself, which would leave it closing on
+    // exec.
+    const int handed = handOver ? fcntl(*handOver, F_DUPFD_CLOEXEC, HandedOver + 1) : -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    const int error = Spawn(mId, command, &actions);
+    if (handed >= 0) posix_spawn_file_actions_adddup2(&actions, handed, HandedOver);
+    const int error = handOver && handed < 0 ? errno : Spawn(mId, command, &actions);
     posix_spawn_file_actions_destroy(&actions);
+    if (handed >= 0) close(handed);
 
     close(input[0]);
     close(output[1]);

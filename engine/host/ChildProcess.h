@@ -11,8 +11,12 @@ namespace Flint {
 /// ends, however that happens, which is the child's cue to end too. Its standard output can be read line by line.
 class ChildProcess {
 public:
-    /// The first word is the program: a path, or a name to look for in PATH. Throws when it cannot be started.
-    explicit ChildProcess(const std::vector<std::string>& command);
+    /// The descriptor under which the child finds the one that is handed over to it.
+    static constexpr int HandedOver = 3;
+
+    /// The first word is the program: a path, or a name to look for in PATH. Throws when it cannot be started. A
+    /// `handOver` descriptor of this process is the child's `HandedOver` too; this process keeps its own.
+    explicit ChildProcess(const std::vector<std::string>& command, std::optional<int> handOver = std::nullopt);
     ChildProcess(const ChildProcess&) = delete;
     /// Waits a little for the child to take its cue, then kills it.
     ~ChildProcess();

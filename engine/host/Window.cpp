@@ -60,9 +60,24 @@ std::optional<Keystroke> Translate(const SDL_KeyboardEvent& event) {
     }
 }
 
+/// SDL keeps what it notes for each thread, such as its last error, until the thread ends; it learns of the end of a
+/// thread that it did not start only when told.
+struct SdlThreadScope {
+    SdlThreadScope() = default;
+    SdlThreadScope(const SdlThreadScope&) = delete;
+    ~SdlThreadScope() { SDL_TLSCleanup(); }
+};
+
+/// The game is played in landscape, so an upright window gets black bars.
+void FixScreen(glm::ivec2 pixels) {
+    Screen::Set(pixels.x, std::min(pixels.y, int(std::lround(pixels.x / NarrowestAspect))));
+}
+
 } // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : Window(options, /*aside=*/false) {}
+
+Window::Window(const Options& options, bool aside) {
     StartVideo();
     glm::ivec2 size = options.size;
     if (SDL_DisplayMode desktop; options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -73,13 +88,33 @@ Window::Window(const Options& options) {
     mWindow.reset(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
         SDL_DestroyWindow);
-    if (!mWindow || !SDL_GL_CreateContext(mWindow.get())) Fail("This machine cannot draw with OpenGL ES 3");
+    if (mWindow) mContext = SDL_GL_CreateContext(mWindow.get());
+    if (!mContext) Fail("This machine cannot draw with OpenGL ES 3");
     SDL_StopTextInput();
+    if (aside) return;
     Display::UseCurrentContext();
+    FixScreen(PixelSize());
+}
 
-    // The game is played in landscape, so an upright window gets black bars.
-    const glm::ivec2 pixels = PixelSize();
-    Screen::Set(pixels.x, std::min(pixels.y, int(std::lround(pixels.x / NarrowestAspect))));
+std::future<std::unique_ptr<Window>> Window::OpenAside(const Options& options) {
+    if (options.fullscreen) {
+        std::promise<std::unique_ptr<Window>> opened;
+        opened.set_value(std::make_unique<Window>(options));
+        return opened.get_future();
+    }
+    // A window that the system makes larger or smaller than asked shows the picture scaled, as after a resize.
+    FixScreen(options.size);
+    return std::async(std::launch::async, [options] {
+        const SdlThreadScope scope;
+        std::unique_ptr<Window> window(new Window(options, /*aside=*/true));
+        SDL_GL_MakeCurrent(window->mWindow.get(), nullptr);
+        return window;
+    });
+}
+
+void Window::Adopt() {
+    if (SDL_GL_MakeCurrent(mWindow.get(), mContext) != 0) Fail("The window's drawing context is lost");
+    Display::UseCurrentContext();
 }
 
 Window::~Window() = default;

@@ -2,11 +2,13 @@
 
 #include "engine/core/Math.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 struct SDL_Window;
+typedef void* SDL_GLContext;
 union SDL_Event;
 
 namespace Flint {
@@ -25,6 +27,14 @@ public:
     explicit Window(const Options& options);
     ~Window();
 
+    /// Opens the window on a thread of its own, so that the caller can load while the driver's libraries load, which
+    /// takes a tenth of a second or more. The screen's size is fixed at once, from the options, unless the window
+    /// fills the display, whose size is known only once it is open: that window opens here, before the call returns.
+    /// Its drawing context is current on no thread until `Adopt`; the result throws what the constructor would.
+    static std::future<std::unique_ptr<Window>> OpenAside(const Options& options);
+    /// Makes the drawing context current on the calling thread, which is the one to draw and pump events from then.
+    void Adopt();
+
     void PumpEvents();
     /// Shows the frame that was drawn last.
     void Present(bool verticalSync);
@@ -34,6 +44,9 @@ public:
     bool IsInFront() const { return mInFront; }
 
 private:
+    /// Opened aside, it leaves the screen and the drawing to whoever adopts it.
+    Window(const Options& options, bool aside);
+
     glm::ivec2 PixelSize() const;
     /// The window's size in the units of its mouse positions, which are coarser than pixels on a dense display.
     Vec2 PointSize() const;
@@ -48,6 +61,7 @@ private:
     void FollowTextField();
 
     std::shared_ptr<SDL_Window> mWindow;
+    SDL_GLContext mContext = nullptr;
     std::optional<Rect> mTextField;
     std::optional<bool> mVerticalSync;
     bool mClosed = false;

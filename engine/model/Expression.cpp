@@ -148,6 +148,171 @@ constexpr uint64_t RandomMultiplier = 16807;
 
 } // namespace
 
+/// An expression read once, to be worked out again for each point of a shape. It is read by the same descent as the
+/// Calculator, and worked out in the Calculator's order, so that it draws the same random numbers and stops at the
+/// same fault; what it cannot read is left to the Calculator, which meets the fault in its own place.
+class Variables::Compiled {
+public:
+    static std::optional<Compiled> Read(std::string_view text) {
+        Compiled compiled;
+        compiled.mRest = text;
+        compiled.mRoot = compiled.Sum();
+        if (!compiled.mSound || !compiled.mRest.empty()) return std::nullopt;
+        compiled.mRest = {};
+        return compiled;
+    }
+
+    std::optional<float> Result(Variables& variables) const {
+        bool sound = true;
+        const float value = Run(mRoot, variables, sound);
+        return sound && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    }
+
+private:
+    enum class Kind : uint8_t {
+        Number,
+        Variable,
+        Negate,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        Modulo,
+        Power,
+        Random,
+        Call
+    };
+
+    struct Node {
+        Kind kind = Kind::Number;
+        float value = 0;
+        std::string name;
+        /// Null for a call of no known function with that many arguments, which fails once its arguments are done.
+        const Function* function = nullptr;
+        std::array<int, 3> arguments{};
+        size_t count = 0;
+    };
+
+    int Add(Node node) {
+        mNodes.push_back(std::move(node));
+        return int(mNodes.size() - 1);
+    }
+
+    int Pair(Kind kind, int left, int right) { return Add({.kind = kind, .arguments = {left, right}, .count = 2}); }
+
+    bool Take(char c) {
+        if (!mRest.starts_with(c)) return false;
+        mRest.remove_prefix(1);
+        return true;
+    }
+
+    int Fault() {
+        mSound = false;
+        mRest = {};
+        return Add({});
+    }
+
+    int Sum() {
+        int node = Product();
+        while (true) {
+            if (Take('+'))
+                node = Pair(Kind::Add, node, Product());
+            else if (Take('-'))
+                node = Pair(Kind::Subtract, node, Product());
+            else
+                return node;
+        }
+    }
+
+    int Product() {
+        int node = Power();
+        while (true) {
+            if (Take('*'))
+                node = Pair(Kind::Multiply, node, Power());
+            else if (Take('/'))
+                node = Pair(Kind::Divide, node, Power());
+            else if (Take('%'))
+                node = Pair(Kind::Modulo, node, Power());
+            else
+                return node;
+        }
+    }
+
+    int Power() {
+        if (Take('-')) return Add({.kind = Kind::Negate, .arguments = {Power()}, .count = 1});
+        const int base = Atom();
+        return Take('^') ? Pair(Kind::Power, base, Power()) : base;
+    }
+
+    int Atom() {
+        if (Take('(')) {
+            const int node = Sum();
+            return Take(')') ? node : Fault();
+        }
+        if (mRest.empty()) return Fault();
+        if (!std::isalpha(static_cast<unsigned char>(mRest.front()))) return Literal();
+
+        const std::string_view name(mRest.begin(), std::ranges::find_if_not(mRest, IsNameCharacter));
+        mRest.remove_prefix(name.size());
+        if (Take('(')) return Call(name);
+        return Add({.kind = Kind::Variable, .name = std::string(name)});
+    }
+
+    int Literal() {
+        float value = 0;
+        const auto [end, error] = std::from_chars(mRest.data(), mRest.data() + mRest.size(), value);
+        if (error != std::errc()) return Fault();
+        mRest.remove_prefix(end - mRest.data());
+        return Add({.value = value});
+    }
+
+    int Call(std::string_view name) {
+        Node node{.kind = Kind::Call};
+        do {
+            node.arguments[node.count++] = Sum();
+        } while (node.count < node.arguments.size() && Take(','));
+        if (!Take(')')) return Fault();
+
+        if (name == "rnd" && node.count == 2) node.kind = Kind::Random;
+        const auto function = std::ranges::find(Functions, name, &Function::name);
+        if (function != std::end(Functions) && function->arity == node.count) node.function = &*function;
+        return Add(std::move(node));
+    }
+
+    float Run(int index, Variables& variables, bool& sound) const {
+        const Node& node = mNodes[size_t(index)];
+        Arguments values{};
+        for (size_t i = 0; i < node.count && sound; ++i)
+            values[i] = Run(node.arguments[i], variables, sound);
+        if (!sound) return 0;
+
+        switch (node.kind) {
+        case Kind::Number: return node.value;
+        case Kind::Variable:
+            if (const float* variable = std::get_if<float>(variables.Find(node.name))) return *variable;
+            break;
+        case Kind::Negate: return -values[0];
+        case Kind::Add: return values[0] + values[1];
+        case Kind::Subtract: return values[0] - values[1];
+        case Kind::Multiply: return values[0] * values[1];
+        case Kind::Divide: return values[0] / values[1];
+        case Kind::Modulo: return glm::mod(values[0], values[1]);
+        case Kind::Power: return std::pow(values[0], values[1]);
+        case Kind::Random: return variables.Random(values[0], values[1]);
+        case Kind::Call:
+            if (node.function) return node.function->call(values);
+            break;
+        }
+        sound = false;
+        return 0;
+    }
+
+    std::vector<Node> mNodes;
+    int mRoot = 0;
+    std::string_view mRest;
+    bool mSound = true;
+};
+
 void Variables::SetPoint(Vec3 point) {
     Set("x", point.x);
     Set("y", point.y);
@@ -172,8 +337,17 @@ float Variables::Random(float from, float to) {
     return from + (to - from) * float(double(mRandomState) / RandomModulus);
 }
 
+std::optional<float> Variables::Evaluate(std::string_view expression) {
+    auto read = mRead.find(expression);
+    if (read == mRead.end()) {
+        const auto compiled = Compiled::Read(expression);
+        read = mRead.emplace(std::string(expression), compiled ? std::make_shared<Compiled>(*compiled) : nullptr).first;
+    }
+    return read->second ? read->second->Result(*this) : Calculator(expression, *this).Result();
+}
+
 float Variables::Number(std::string_view expression) {
-    if (const auto value = Calculator(expression, *this).Result()) return *value;
+    if (const auto value = Evaluate(expression)) return *value;
     throw ParseError(expression, "a number, or an expression of known variables with a finite value");
 }
 
@@ -210,7 +384,7 @@ Variables::Value Variables::ValueOf(std::string_view text) {
     if (Text::Words(text).size() != 1) return std::string(text);
     if (const Value* same = Find(text)) return *same;
     if (text.starts_with('#') || std::get_if<Paint>(Find(text.substr(0, text.find('*'))))) return PaintOf(text);
-    if (const auto number = Calculator(text, *this).Result()) return *number;
+    if (const auto number = Evaluate(text)) return *number;
     return std::string(text);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +54,14 @@ public:
     Value ValueOf(std::string_view text);
 
 private:
+    class Compiled;
+
+    /// A shape's attributes are worked out again for each of its points, so each text is read only once.
+    std::optional<float> Evaluate(std::string_view expression);
+
     std::vector<std::pair<std::string, Value>> mStack;
     uint32_t mRandomState = 7;
+    std::map<std::string, std::shared_ptr<const Compiled>, std::less<>> mRead;
 };
 
 } // namespace Flint

@@ -35,10 +35,14 @@ TEST(Launch, AMachineThatCannotDrawIsToldSoInOneSentence) {
         {bin / "vorlane-view", "Kit/Button", folder.Path() / "button.png"},
     };
     for (const auto& program : programs) {
-        EXPECT_THAT(Says("__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json", program),
+        // The game loads while its window opens, so the lines of its start may come before the one that ends it.
+        const std::vector<std::string> lines = Says("__EGL_VENDOR_LIBRARY_FILENAMES=/nowhere.json", program);
+        ASSERT_GE(lines.size(), 2u) << program.front();
+        EXPECT_THAT(std::vector(lines.end() - 2, lines.end()),
                     testing::ElementsAre(testing::HasSubstr("OpenGL ES 3"),
                                          testing::AllOf(testing::StartsWith("exit "), testing::StrNe("exit 0"))))
             << program.front();
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("OpenGL")).Times(1)) << program.front();
     }
 }
 

@@ -4,7 +4,9 @@
 #include "app/model/PacketConst.h"
 #include "app/model/Packets.h"
 #include "app/net/VorServerComm.h"
+#include "engine/core/Files.h"
 #include "engine/host/ChildProcess.h"
+#include "engine/host/LoopbackListener.h"
 #include "engine/host/TemporaryFolder.h"
 #include "foundation/KCipher.h"
 
@@ -15,6 +17,7 @@ namespace Vorlane {
 namespace {
 
 using namespace KestLib;
+using namespace std::chrono_literals;
 
 /// Posts a packet where the server link would; nothing when no server answers.
 template <class Reply, class Packet>
@@ -53,6 +56,17 @@ TEST(Launcher, HandsItsDeveloperCodeToItsOwnServerAndEndsIt) {
         server.reset();
         EXPECT_EQ(DeveloperGrant(Code), std::nullopt);
     }
+}
+
+TEST(Launcher, ItsServerAnswersOnASocketHandedToItEvenBeforeItIsUp) {
+    const Flint::TemporaryFolder folder;
+    const Flint::LoopbackListener listener;
+    Flint::ChildProcess server({Flint::Files::ProgramFolder() / "vorlane-server", "--db", folder.Path() / "server.db",
+                                "--exit-with-stdin", "--listening", std::to_string(Flint::ChildProcess::HandedOver)},
+                               listener.Descriptor());
+    UseServer(fmt::format("127.0.0.1:{}", listener.Port()));
+    EXPECT_EQ(DeveloperGrant(1), 0);
+    EXPECT_EQ(server.ReadLine(60s), fmt::format("listening on 127.0.0.1:{}", listener.Port()));
 }
 
 } // namespace Vorlane

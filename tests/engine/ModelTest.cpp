@@ -1,4 +1,6 @@
 #include "engine/core/Content.h"
+#include "engine/core/Parse.h"
+#include "engine/model/Expression.h"
 #include "engine/model/ModelSource.h"
 #include "engine/render/SkinnedRenderer.h"
 #include "engine/render/Texture.h"
@@ -114,6 +116,38 @@ TEST_F(Models, AFaultNamesItsFileAndLine) {
                                               testing::AllOf(testing::HasSubstr(".xml:2"), testing::HasSubstr(fault))))
             << body;
     }
+}
+
+TEST(Expressions, KeepTheirReadingButNotTheirValues) {
+    const std::pair<const char*, float> cases[] = {
+        {"1+2*x", 5},          {"-x^2", -4},         {"2^3^2", 512},
+        {"-7%3", 2},           {"(1+x)/2", 1.5f},    {"8/x/2", 2},
+        {"clamp(x*5,0,4)", 4}, {"step(0,4,x)", .5f}, {"if(gt(x,1),x,-x)", 2},
+        {"atan2(x,x)", 45},    {"mix(0,10,x/4)", 5}, {"hypot(3,4)-x", 3},
+        {"floor(x/3+.5)", 1},
+    };
+    Variables variables;
+    variables.Set("x", 2.f);
+    for (const auto& [text, value] : cases) {
+        EXPECT_FLOAT_EQ(variables.Number(text), value) << text;
+        EXPECT_FLOAT_EQ(variables.Number(text), value) << text << ", the second time";
+    }
+    const Variables::Scope scope(variables);
+    variables.Set("x", 3.f);
+    EXPECT_FLOAT_EQ(variables.Number("1+2*x"), 7);
+
+    for (const char* unreadable : {"y+1", "sin(x,x)", "(x", "2*", "x 1"})
+        EXPECT_THROW(variables.Number(unreadable), ParseError) << unreadable;
+    EXPECT_EQ(std::get<std::string>(variables.ValueOf("y*rnd(0,1)")), "y*rnd(0,1)");
+}
+
+TEST(Expressions, StopAtTheirFaultBeforeLaterRandomNumbers) {
+    Variables faulted, untouched;
+    for (int i = 0; i < 2; ++i)
+        faulted.ValueOf("rnd(0,1)*0+nothing+rnd(0,1)");
+    untouched.Number("rnd(0,1)");
+    untouched.Number("rnd(0,1)");
+    EXPECT_FLOAT_EQ(faulted.Number("rnd(0,1)"), untouched.Number("rnd(0,1)"));
 }
 
 } // namespace
