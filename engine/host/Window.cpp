@@ -104,6 +104,9 @@ std::future<std::unique_ptr<Window>> Window::OpenAside(const Options& options) {
     }
     // A window that the system makes larger or smaller than asked shows the picture scaled, as after a resize.
     FixScreen(options.size);
+    // SDL's video starts on that thread too, for a few tens of milliseconds more. On the display servers that the game
+    // runs on, SDL does not tie a window or its events to a thread, and the two threads never call it at once: the
+    // game's thread waits for this one to end before it adopts the window.
     return std::async(std::launch::async, [options] {
         const SdlThreadScope scope;
         std::unique_ptr<Window> window(new Window(options, /*aside=*/true));
