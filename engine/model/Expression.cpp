@@ -47,117 +47,21 @@ bool IsNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-/// Works an expression out as it reads it, by recursive descent.
-class Calculator {
-public:
-    Calculator(std::string_view text, Variables& variables) : mRest(text), mVariables(variables) {}
-
-    std::optional<float> Result() {
-        const float value = Sum();
-        return mSound && mRest.empty() && std::isfinite(value) ? std::optional(value) : std::nullopt;
-    }
-
-private:
-    bool Take(char c) {
-        if (!mRest.starts_with(c)) return false;
-        mRest.remove_prefix(1);
-        return true;
-    }
-
-    float Fault() {
-        mSound = false;
-        mRest = {};
-        return 0;
-    }
-
-    float Sum() {
-        float value = Product();
-        while (true) {
-            if (Take('+'))
-                value += Product();
-            else if (Take('-'))
-                value -= Product();
-            else
-                return value;
-        }
-    }
-
-    float Product() {
-        float value = Power();
-        while (true) {
-            if (Take('*'))
-                value *= Power();
-            else if (Take('/'))
-                value /= Power();
-            else if (Take('%'))
-                value = glm::mod(value, Power());
-            else
-                return value;
-        }
-    }
-
-    float Power() {
-        if (Take('-')) return -Power();
-        const float base = Atom();
-        return Take('^') ? std::pow(base, Power()) : base;
-    }
-
-    float Atom() {
-        if (Take('(')) {
-            const float value = Sum();
-            return Take(')') ? value : Fault();
-        }
-        if (mRest.empty()) return Fault();
-        if (!std::isalpha(static_cast<unsigned char>(mRest.front()))) return Literal();
-
-        const std::string_view name(mRest.begin(), std::ranges::find_if_not(mRest, IsNameCharacter));
-        mRest.remove_prefix(name.size());
-        if (Take('(')) return Call(name);
-        const float* variable = std::get_if<float>(mVariables.Find(name));
-        return variable ? *variable : Fault();
-    }
-
-    float Literal() {
-        float value = 0;
-        const auto [end, error] = std::from_chars(mRest.data(), mRest.data() + mRest.size(), value);
-        if (error != std::errc()) return Fault();
-        mRest.remove_prefix(end - mRest.data());
-        return value;
-    }
-
-    float Call(std::string_view name) {
-        Arguments arguments{};
-        size_t count = 0;
-        do {
-            arguments[count++] = Sum();
-        } while (count < arguments.size() && Take(','));
-        if (!Take(')')) return Fault();
-
-        if (name == "rnd" && count == 2) return mVariables.Random(arguments[0], arguments[1]);
-        const auto function = std::ranges::find(Functions, name, &Function::name);
-        return function != std::end(Functions) && function->arity == count ? function->call(arguments) : Fault();
-    }
-
-    std::string_view mRest;
-    Variables& mVariables;
-    bool mSound = true;
-};
-
 constexpr uint32_t RandomModulus = 2147483647;
 constexpr uint64_t RandomMultiplier = 16807;
 
 } // namespace
 
-/// An expression read once, to be worked out again for each point of a shape. It is read by the same descent as the
-/// Calculator, and worked out in the Calculator's order, so that it draws the same random numbers and stops at the
-/// same fault; what it cannot read is left to the Calculator, which meets the fault in its own place.
+/// An expression read once, by recursive descent, to be worked out again for each point of a shape. What it cannot read
+/// becomes a fault in its place, after whatever the text held before it there, so that working it out draws the random
+/// numbers that come before the fault in the text and none after it.
 class Variables::Compiled {
 public:
-    static std::optional<Compiled> Read(std::string_view text) {
+    static Compiled Read(std::string_view text) {
         Compiled compiled;
         compiled.mRest = text;
         compiled.mRoot = compiled.Sum();
-        if (!compiled.mSound || !compiled.mRest.empty()) return std::nullopt;
+        if (!compiled.mRest.empty()) compiled.mRoot = compiled.Fault({.arguments = {compiled.mRoot}, .count = 1});
         compiled.mRest = {};
         return compiled;
     }
@@ -180,7 +84,9 @@ private:
         Modulo,
         Power,
         Random,
-        Call
+        Call,
+        /// Text that could not be read, once what it holds is worked out.
+        Fault
     };
 
     struct Node {
@@ -206,11 +112,13 @@ private:
         return true;
     }
 
-    int Fault() {
-        mSound = false;
+    /// Reads no further: what is left of the text is not an expression.
+    int Fault(Node within) {
+        within.kind = Kind::Fault;
         mRest = {};
-        return Add({});
+        return Add(std::move(within));
     }
+    int Fault() { return Fault(Node{}); }
 
     int Sum() {
         int node = Product();
@@ -247,7 +155,7 @@ private:
     int Atom() {
         if (Take('(')) {
             const int node = Sum();
-            return Take(')') ? node : Fault();
+            return Take(')') ? node : Fault({.arguments = {node}, .count = 1});
         }
         if (mRest.empty()) return Fault();
         if (!std::isalpha(static_cast<unsigned char>(mRest.front()))) return Literal();
@@ -271,7 +179,7 @@ private:
         do {
             node.arguments[node.count++] = Sum();
         } while (node.count < node.arguments.size() && Take(','));
-        if (!Take(')')) return Fault();
+        if (!Take(')')) return Fault(std::move(node));
 
         if (name == "rnd" && node.count == 2) node.kind = Kind::Random;
         const auto function = std::ranges::find(Functions, name, &Function::name);
@@ -302,6 +210,7 @@ private:
         case Kind::Call:
             if (node.function) return node.function->call(values);
             break;
+        case Kind::Fault: break;
         }
         sound = false;
         return 0;
@@ -309,8 +218,8 @@ private:
 
     std::vector<Node> mNodes;
     int mRoot = 0;
+    /// While it is read.
     std::string_view mRest;
-    bool mSound = true;
 };
 
 void Variables::SetPoint(Vec3 point) {
@@ -340,10 +249,10 @@ float Variables::Random(float from, float to) {
 std::optional<float> Variables::Evaluate(std::string_view expression) {
     auto read = mRead.find(expression);
     if (read == mRead.end()) {
-        const auto compiled = Compiled::Read(expression);
-        read = mRead.emplace(std::string(expression), compiled ? std::make_shared<Compiled>(*compiled) : nullptr).first;
+        read =
+            mRead.emplace(std::string(expression), std::make_shared<const Compiled>(Compiled::Read(expression))).first;
     }
-    return read->second ? read->second->Result(*this) : Calculator(expression, *this).Result();
+    return read->second->Result(*this);
 }
 
 float Variables::Number(std::string_view expression) {

@@ -142,12 +142,16 @@ TEST(Expressions, KeepTheirReadingButNotTheirValues) {
 }
 
 TEST(Expressions, StopAtTheirFaultBeforeLaterRandomNumbers) {
-    Variables faulted, untouched;
-    for (int i = 0; i < 2; ++i)
-        faulted.ValueOf("rnd(0,1)*0+nothing+rnd(0,1)");
-    untouched.Number("rnd(0,1)");
-    untouched.Number("rnd(0,1)");
-    EXPECT_FLOAT_EQ(faulted.Number("rnd(0,1)"), untouched.Number("rnd(0,1)"));
+    // Each draws one random number before its fault, and none after it: read the first time, and as read already.
+    for (const char* text : {"rnd(0,1)*0+nothing+rnd(0,1)", "(rnd(0,1)+1", "max(rnd(0,1),1", "rnd(0,1)#rnd(0,1)",
+                             "rnd(0,1)+sin(1,2)+rnd(0,1)"}) {
+        Variables faulted, untouched;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(std::get<std::string>(faulted.ValueOf(text)), text);
+            untouched.Number("rnd(0,1)");
+        }
+        EXPECT_FLOAT_EQ(faulted.Number("rnd(0,1)"), untouched.Number("rnd(0,1)")) << text;
+    }
 }
 
 } // namespace
