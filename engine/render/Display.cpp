@@ -219,7 +219,10 @@ void Present(const Rect& pixels) {
     frame.BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    // Unscaled, each pixel lands on one pixel, and a filtered read would cost more for the same colour.
+    const bool unscaled = max - min == glm::ivec2(frame.Width(), frame.Height());
+    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                      unscaled ? GL_NEAREST : GL_LINEAR);
 }
 
 void Finish() {
