@@ -349,10 +349,11 @@ private:
         ReadPort();
     }
 
+    /// A socket that listens already listens again here, for this server's backlog.
     void Adopt(int listening) {
         const int flags = fcntl(listening, F_GETFL);
         if (flags < 0 || fcntl(listening, F_SETFL, flags | O_NONBLOCK) != 0 ||
-            fcntl(listening, F_SETFD, FD_CLOEXEC) != 0) {
+            fcntl(listening, F_SETFD, FD_CLOEXEC) != 0 || listen(listening, mLimits.Backlog) != 0) {
             throw std::runtime_error("Cannot listen on the socket handed over");
         }
         mListener = listening;
