@@ -4,12 +4,19 @@
 
 #include <httplib.h>
 
+#include <mutex>
+
 namespace Vorlane {
 
 using namespace KestLib;
 
 HttpAnswer Client::Post(const std::string& path, const std::string& body, bool inChunks) const {
-    Posted.insert(path);
+    {
+        // Crowd tests post from many threads at once.
+        static std::mutex posting;
+        const std::scoped_lock lock(posting);
+        Posted.insert(path);
+    }
     httplib::Client http("127.0.0.1", Port);
     http.set_tcp_nodelay(true);
     http.set_read_timeout(std::chrono::seconds(60));
