@@ -40,7 +40,8 @@ void BeginFrame();
 /// stencil of the screen's texture: finishing the frame smooths only the rest.
 void MarkSmoothedPixels();
 bool HoldsSmoothedPixels();
-/// Counts pixels that a draw of the scene over a backdrop on the screen may change, as many times as they are drawn.
+/// Counts pixels that a solid draw of the scene over a backdrop on the screen may change, as many times as they are
+/// drawn.
 void CountChanged(int64_t pixels);
 /// Whether a camera on the screen is to keep its backdrop smoothed: when the frame drawn so far is smoothed on the way
 /// to the screen and the last frames changed little over their backdrops. Where much changes, copying the frame and

@@ -111,9 +111,6 @@ std::optional<Bounds> ReachOf(const DrawCall& call) {
     return call.Geometry->PosedBounds(poses);
 }
 
-/// Beyond one part in this of the viewport, a draw takes away the mark only where it draws.
-constexpr int64_t WidestUnmarked = 4;
-
 /// Where a draw may land in the viewport, as far out as smoothing a pixel reads around it; the whole viewport when
 /// that is not known or reaches behind the eye.
 glm::ivec4 PixelsOf(const DrawCall& call) {
@@ -141,26 +138,24 @@ glm::ivec4 PixelsOf(const DrawCall& call) {
     return {low, glm::max(high - low, 0)};
 }
 
-/// A draw of the scene over pixels kept smoothed takes their mark away, an overlay keeps it and the edges that it
-/// draws. Where a draw can land on a small part of the viewport, the mark goes from there and as far around as
-/// smoothing reads, so that the pixels beside its edges are smoothed afresh too. A draw spread wider, such as snow
-/// falling all over the picture, is left to take it away from the pixels that it draws; true then. Every draw of the
-/// scene on the screen after its backdrop counts towards what changes from frame to frame.
+/// Only solid things have hard edges of their own. Light and shadows on the ground, see-through things and glows are
+/// soft, and look the same laid over pixels smoothed already as smoothed with them.
+bool HasHardEdges(const Material& look) {
+    return look.Queue > RenderQueue::LastOnGround && look.Queue <= RenderQueue::LastOpaque;
+}
+
+/// A solid draw of the scene over pixels kept smoothed takes the mark away from the pixels that it draws, which are
+/// smoothed afresh on the way to the screen; true then. Those beside its edges keep the backdrop as it was smoothed,
+/// so that a figure's outline is smoothed from its own side only: taking the mark from a rectangle around each figure
+/// would leave most of a crowded field to smooth again. Every solid draw on the screen after its backdrop counts
+/// towards what changes from frame to frame.
 bool Unmark(const DrawCall& call) {
     const State& state = TheState();
-    if (call.Look->Overlay || call.Look->Queue <= RenderQueue::LastBackdrop || state.Target || state.OnWindow)
-        return false;
-    const glm::ivec4 whole = WholePixels(state.Viewport);
+    if (call.Look->Overlay || !HasHardEdges(*call.Look) || state.Target || state.OnWindow) return false;
     const glm::ivec4 pixels = PixelsOf(call);
     if (pixels.z <= 0 || pixels.w <= 0) return false;
     Display::CountChanged(int64_t{pixels.z} * pixels.w);
-    if (!Display::HoldsSmoothedPixels()) return false;
-    if (int64_t{pixels.z} * pixels.w * WidestUnmarked > int64_t{whole.z} * whole.w) return true;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
-    glStencilMask(SmoothedMark);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    return false;
+    return Display::HoldsSmoothedPixels();
 }
 
 void SetPipeline(const Material& material, bool mirrored, bool unmarks) {

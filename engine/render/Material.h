@@ -34,6 +34,9 @@ BOOST_DESCRIBE_ENUM(DepthMode, Off, Test, Write, Surface, Overwrite)
 namespace RenderQueue {
 /// Up to here lies what never moves or changes by itself, which a camera may draw once and keep.
 inline constexpr int LastBackdrop = 1500;
+/// Light and shadows lying on the ground.
+inline constexpr int FirstOnGround = 1940;
+inline constexpr int LastOnGround = 1950;
 inline constexpr int Opaque = 2000;
 inline constexpr int LastOpaque = 2500;
 inline constexpr int Transparent = 3000;

@@ -10,9 +10,6 @@ namespace {
 std::optional<RenderPass> gLeftOut;
 std::optional<RenderPass> gScope;
 
-constexpr int FirstOnGround = 1940;
-constexpr int LastOnGround = 1950;
-
 } // namespace
 
 const char* NameOf(RenderPass pass) {
@@ -36,7 +33,7 @@ bool AnyLeftOut() {
 RenderPass Of(const Material& look) {
     if (gScope) return *gScope;
     if (look.Overlay) return RenderPass::Widgets;
-    if (look.Queue >= FirstOnGround && look.Queue <= LastOnGround) return RenderPass::Shadows;
+    if (look.Queue >= RenderQueue::FirstOnGround && look.Queue <= RenderQueue::LastOnGround) return RenderPass::Shadows;
     return look.Queue <= RenderQueue::LastOpaque ? RenderPass::Opaque : RenderPass::SeeThrough;
 }
 

@@ -329,7 +329,7 @@ TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
     }
 }
 
-TEST_F(Drawing, AKeptBackdropIsShownAsSmoothAsOneDrawnAndSoIsWhatMovesOverIt) {
+TEST_F(Drawing, AKeptBackdropIsShownAsSmoothAsOneDrawnAndWhatMovesOverItDiffersOnlyAtItsOutline) {
     const Ref<MeshRenderer> wall = AddSquare(Red, {0, 0, 5}, 40);
     wall->Object().SetLocalEuler({0, 0, 20});
     wall->OwnMaterial().Queue = RenderQueue::LastBackdrop;
@@ -339,17 +339,45 @@ TEST_F(Drawing, AKeptBackdropIsShownAsSmoothAsOneDrawnAndSoIsWhatMovesOverIt) {
         mScene.Step(Scene::FixedFrameTime, /*draw=*/true);
         return Display::ReadPixels().Pixels;
     };
-    // Nothing is kept in the first frame, the picture is taken in the second and shown from the third.
-    const std::vector<Color32> drawn = frame();
-    frame();
-    EXPECT_EQ(frame(), drawn);
+    // The figure is smoothed afresh where it stands, and the wall keeps its own edges smoothed. Only beside the
+    // figure's outline, as far as smoothing reads, may the kept picture differ from one smoothed whole.
+    const auto isFigure = [](Color32 pixel) { return pixel.g > 200 && pixel.r < 50; };
+    const auto expectAlike = [&](const std::vector<Color32>& kept, const Image& drawn,
+                                 const std::vector<Color32>& whole) {
+        const auto nearFigure = [&](int x, int y) {
+            for (int dy = -Graphics::SmoothingReach - 1; dy <= Graphics::SmoothingReach + 1; ++dy) {
+                for (int dx = -Graphics::SmoothingReach - 1; dx <= Graphics::SmoothingReach + 1; ++dx) {
+                    if (isFigure(drawn.At(std::clamp(x + dx, 0, Side - 1), std::clamp(y + dy, 0, Side - 1))))
+                        return true;
+                }
+            }
+            return false;
+        };
+        int differing = 0, smoothedOnFigure = 0;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                const Color32 shown = kept[size_t(y * Side + x)], there = drawn.At(x, y);
+                if (isFigure(there) && Color32{there.r, there.g, there.b, 255} != shown) ++smoothedOnFigure;
+                if (shown == whole[size_t(y * Side + x)]) continue;
+                ++differing;
+                EXPECT_TRUE(nearFigure(x, y)) << "pixel " << x << ", " << y;
+            }
+        }
+        EXPECT_GT(smoothedOnFigure, 10);
+        EXPECT_LT(differing, 60);
+    };
 
-    // Where the figure was and where it is now, its edges and the wall's pixels beside them are smoothed afresh. It
-    // keeps away from the wall's own edges, which are smoothed once more where it may reach.
+    // Nothing is kept in the first frame, the picture is taken in the second and shown from the third.
+    const std::vector<Color32> first = frame();
+    frame();
+    const std::vector<Color32> third = frame();
+    expectAlike(third, Display::Target()->ReadPixels(), first);
+
     figure->Object().SetPosition({-2, -2, 0});
     const std::vector<Color32> kept = frame();
+    const Image drawn = Display::Target()->ReadPixels();
     wall->OwnMaterial().Queue = RenderQueue::Opaque;
-    EXPECT_EQ(kept, frame());
+    expectAlike(kept, drawn, frame());
 }
 
 TEST_F(Drawing, ACameraGivesBackItsBackdropCopyWhenItHasNoBackdropToShow) {
