@@ -135,13 +135,13 @@ const std::shared_ptr<RenderTexture>& Target() {
 void BeginFrame() {
     ContinueOn(nullptr);
     HoldsSmoothed() = false;
-    // The rectangles that are counted hold far more than the pixels drawn in them, and smoothing the whole frame costs
-    // as much as copying it a dozen times. Between the two bounds nothing changes, so that a frame near either
-    // does not make cameras take their backdrops anew time after time.
+    // The rectangles that are counted overlap and hold far more than the pixels drawn in them, and smoothing the whole
+    // frame costs as much as copying it a dozen times. Between the two bounds nothing changes, so that a frame near
+    // either does not make cameras take their backdrops anew time after time.
     Changes& changes = TheChanges();
     const int64_t screen = int64_t{Screen::Width()} * Screen::Height();
-    if (changes.ThisFrame * 5 < screen * 4) changes.Few = true;
-    if (changes.ThisFrame > screen) changes.Few = false;
+    if (changes.ThisFrame * 2 < screen * 3) changes.Few = true;
+    if (changes.ThisFrame > screen * 2) changes.Few = false;
     changes.ThisFrame = 0;
 }
 
