@@ -356,9 +356,10 @@ TEST_F(Drawing, AKeptBackdropIsShownAsSmoothAsOneDrawnAndWhatMovesOverItDiffersO
         int differing = 0, smoothedOnFigure = 0;
         for (int y = 0; y < Side; ++y) {
             for (int x = 0; x < Side; ++x) {
-                const Color32 shown = kept[size_t(y * Side + x)], there = drawn.At(x, y);
+                const size_t at = static_cast<size_t>(y) * Side + x;
+                const Color32 shown = kept[at], there = drawn.At(x, y);
                 if (isFigure(there) && Color32{there.r, there.g, there.b, 255} != shown) ++smoothedOnFigure;
-                if (shown == whole[size_t(y * Side + x)]) continue;
+                if (shown == whole[at]) continue;
                 ++differing;
                 EXPECT_TRUE(nearFigure(x, y)) << "pixel " << x << ", " << y;
             }
