@@ -22,7 +22,8 @@ struct RenderStats {
 namespace Graphics {
 
 /// A bit of the stencil: set where the target holds a kept picture of the backdrop that is smoothed already, it says
-/// that the pixel needs no smoothing on the way to the screen. Each draw of the scene takes it away where it lands.
+/// that the pixel needs no smoothing on the way to the screen. Each solid draw of the scene takes it away where it
+/// draws.
 inline constexpr unsigned SmoothedMark = 0x80;
 /// How far smoothing a pixel reads around it, in pixels: the corners beside it, and filtered reads a little more than
 /// a pixel away along its edge.
