@@ -20,9 +20,13 @@ bool gReady = false;
 /// A driver's pictures and buffers are megabytes each and come and go with every scene. Taken from the heap, each one
 /// freed would leave a hole that the next, a little larger, cannot use, and the heap would only grow; on pages of
 /// their own they go back to the system as soon as they are freed.
-void KeepBigBlocksApart() {
+/// The software renderer also takes a block for the vertices of every draw and frees it again at once. Were the free
+/// end of the heap handed back to the system each time, the next draw would fault every page of it in anew, hundreds
+/// of faults a frame; kept up to a few megabytes, it is used again as it is.
+void ShapeTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
@@ -36,13 +40,13 @@ bool MakeHiddenContext(EGLDisplay display) {
 } // namespace
 
 void UseCurrent() {
-    KeepBigBlocksApart();
+    ShapeTheHeap();
     gReady = true;
 }
 
 void Require() {
     if (gReady) return;
-    KeepBigBlocksApart();
+    ShapeTheHeap();
     gReady = MakeHiddenContext(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) ||
              MakeHiddenContext(eglGetDisplay(EGL_DEFAULT_DISPLAY));
     if (!gReady) throw std::runtime_error("This machine has no OpenGL ES 3 driver, so nothing can be drawn.");
