@@ -305,9 +305,9 @@ ModelSource ModelBuilder::Finished() {
         for (const int bone : layer.bones)
             mesh.BindPoses.push_back(bone == ModelSource::NoBone ? Mat4() : glm::inverse(mBoneToModel[bone]));
         mesh.ShrinkToFit();
-        // A skinned layer's arrays are read again when its pose is baked into a mesh of its own.
-        layer.mesh = std::make_shared<Mesh>(std::move(mesh),
-                                            layer.bones.empty() ? Mesh::Keeping::CardOnly : Mesh::Keeping::Arrays);
+        // A skinned layer's arrays are read again when its pose is baked into a mesh of its own, which is rare enough
+        // to read them back from the card.
+        layer.mesh = std::make_shared<Mesh>(std::move(mesh), Mesh::Keeping::CardOnly);
 
         if (!layer.material->GetTexture(Property::MainTexture)) {
             std::shared_ptr<Material>& copy = withPalette[layer.material];

@@ -50,6 +50,25 @@ private:
     GLsizei mStride = 0;
 };
 
+/// Copies the buffer's bytes into the arrays, one after another, as `VertexWriter` laid them out.
+template <class... Arrays>
+void ReadBuffer(const GlObject& buffer, Arrays&... arrays) {
+    const size_t bytes = ByteCount(arrays...);
+    if (bytes == 0) return;
+    // This binding belongs to no vertex array, so the one in force keeps its buffers.
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
+    const auto* from = static_cast<const std::byte*>(
+        glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT));
+    if (!from) throw std::runtime_error("the graphics driver cannot give a mesh's arrays back");
+    const auto take = [&](auto& array) {
+        using Element = std::remove_reference_t<decltype(array)>::value_type;
+        std::copy_n(reinterpret_cast<const Element*>(from), array.size(), array.begin());
+        from += std::span(array).size_bytes();
+    };
+    (take(arrays), ...);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+}
+
 } // namespace
 
 void MeshData::Clear() {
@@ -80,6 +99,24 @@ Mesh::Mesh(MeshData data, Keeping keeping) : mData(std::move(data)), mKeeping(ke
 const MeshData& Mesh::Data() const {
     ThrowIfReleased();
     return mData;
+}
+
+MeshData Mesh::CopyData() const {
+    if (!mReleased) return mData;
+    MeshData data{.SubMeshes = mData.SubMeshes, .BindPoses = mData.BindPoses};
+    const auto resizeIf = [count = mLayout.VertexCount](bool present, auto& array) {
+        if (present) array.resize(count);
+    };
+    resizeIf(true, data.Positions);
+    resizeIf(mLayout.Normals, data.Normals);
+    resizeIf(mLayout.UVs, data.UVs);
+    resizeIf(mLayout.Colors, data.Colors);
+    resizeIf(mLayout.Extras, data.Extras);
+    resizeIf(mLayout.Weights, data.Weights);
+    data.Indices.resize(mLayout.IndexCount);
+    ReadBuffer(mVertexBuffer, data.Positions, data.Normals, data.UVs, data.Colors, data.Extras, data.Weights);
+    ReadBuffer(mIndexBuffer, data.Indices);
+    return data;
 }
 
 MeshData& Mesh::Edit() {
@@ -179,16 +216,19 @@ void Mesh::Upload() const {
     writer.Write(mData.Weights).As(VertexAttribute::Bones, 2, GL_UNSIGNED_BYTE);
     writer.As(VertexAttribute::BoneBlend, 1, GL_FLOAT, offsetof(BoneWeight, Blend));
     mLayout = {.IndexCount = mData.Indices.size(),
+               .VertexCount = mData.Positions.size(),
                .Normals = !mData.Normals.empty(),
                .UVs = !mData.UVs.empty(),
                .Colors = !mData.Colors.empty(),
-               .Extras = !mData.Extras.empty()};
+               .Extras = !mData.Extras.empty(),
+               .Weights = !mData.Weights.empty()};
     mUploaded = true;
 
     if (mKeeping == Keeping::CardOnly) {
         LocalBounds();
-        // The sub-meshes are a few numbers, and every draw needs them.
-        mData = MeshData{.SubMeshes = std::move(mData.SubMeshes)};
+        BoneReaches();
+        // These are a few numbers, and every draw needs them.
+        mData = MeshData{.SubMeshes = std::move(mData.SubMeshes), .BindPoses = std::move(mData.BindPoses)};
         mReleased = true;
     }
 }

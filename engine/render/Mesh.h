@@ -74,7 +74,8 @@ public:
     enum class Keeping : uint8_t {
         /// They stay, to be read or changed.
         Arrays,
-        /// They go, for a mesh that is only ever drawn: nothing may read or change them after its first draw.
+        /// They go, for a mesh that is drawn and at most now and then copied: after its first draw only the bind
+        /// poses and the sub-meshes stay, `CopyData` reads the rest back from the card, and nothing may change them.
         CardOnly,
     };
 
@@ -86,6 +87,10 @@ public:
 
     /// Throws for a card-only mesh that has been drawn.
     const MeshData& Data() const;
+    /// The arrays as they are, also those of a card-only mesh that has been drawn, which come back from the card.
+    MeshData CopyData() const;
+    /// For each bone, from the mesh's space into the bone's at rest; every mesh keeps them.
+    const std::vector<Mat4>& BindPoses() const { return mData.BindPoses; }
     /// The arrays, to be changed before the next draw. Throws for a card-only mesh that has been drawn.
     MeshData& Edit();
     Stamp Version() const { return mVersion; }
@@ -106,10 +111,12 @@ private:
     /// Which arrays a draw finds on the card, once the arrays themselves may be gone.
     struct Layout {
         size_t IndexCount = 0;
+        size_t VertexCount = 0;
         bool Normals = false;
         bool UVs = false;
         bool Colors = false;
         bool Extras = false;
+        bool Weights = false;
     };
 
     void Upload() const;

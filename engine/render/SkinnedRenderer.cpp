@@ -21,7 +21,7 @@ Mat4 SkinnedRenderer::ModelMatrix() const {
 }
 
 void SkinnedRenderer::PoseBones(const Mat4& fromWorld, std::vector<Mat4>& matrices) const {
-    const std::vector<Mat4>& bindPoses = SharedMesh->Data().BindPoses;
+    const std::vector<Mat4>& bindPoses = SharedMesh->BindPoses();
     if (bindPoses.size() != Bones.size() || Bones.size() > Mesh::MaxBones)
         throw std::logic_error("a skinned renderer needs one bone for each bind pose, and at most 64");
     matrices.clear();
@@ -42,7 +42,7 @@ void SkinnedRenderer::BakeMesh(Mesh& baked) const {
 
     std::vector<Mat4> matrices;
     PoseBones(glm::inverse(UnscaledPose(Object())), matrices);
-    data = SharedMesh->Data();
+    data = SharedMesh->CopyData();
     for (size_t i = 0; i < data.Weights.size(); ++i) {
         const BoneWeight weight = data.Weights[i];
         const Mat4 skin = matrices.at(weight.First) * (1 - weight.Blend) + matrices.at(weight.Second) * weight.Blend;
@@ -55,7 +55,7 @@ void SkinnedRenderer::BakeMesh(Mesh& baked) const {
 
 bool SkinnedRenderer::MayBeSeenBy(const Camera& camera) {
     // Drawing tells what is wrong with bones that do not fit the mesh.
-    const bool fits = SharedMesh->Data().BindPoses.size() == Bones.size() && Bones.size() <= Mesh::MaxBones &&
+    const bool fits = SharedMesh->BindPoses().size() == Bones.size() && Bones.size() <= Mesh::MaxBones &&
                       std::ranges::all_of(Bones, [](const auto& bone) { return bool(bone); });
     if (!fits) return true;
     PoseBones(Mat4(1), mMatrices);

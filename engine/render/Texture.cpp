@@ -17,8 +17,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         const std::string svg = Content::Read(file);
         const XmlElement root = XmlElement::FromText(svg, file);
         if (!root.Has("width") || !root.Has("height")) root.Fail("a texture's drawing needs a width and a height");
-        return std::make_shared<ImageTexture>(Image::FromSvg(svg), root.Get("data-filter", TextureFilter::Linear),
-                                              root.Get("data-wrap", TextureWrap::Clamp));
+        return std::make_shared<DrawingTexture>(Image::FromSvg(svg), root.Get("data-filter", TextureFilter::Linear),
+                                                root.Get("data-wrap", TextureWrap::Clamp));
     });
 }
 
@@ -80,6 +80,20 @@ void ImageTexture::Bind() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.Begin, Width(), rows.End - rows.Begin, GL_RGBA, GL_UNSIGNED_BYTE,
                     &mImage.At(0, rows.Begin));
     if (mFilter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+DrawingTexture::DrawingTexture(Image image, TextureFilter filter, TextureWrap wrap)
+    : Texture(image.Width, image.Height), mImage(std::move(image)), mFilter(filter), mWrap(wrap) {}
+
+void DrawingTexture::Bind() {
+    if (mTexture) {
+        glBindTexture(GL_TEXTURE_2D, mTexture.Name());
+        return;
+    }
+    mTexture = Allocate(mFilter, mWrap, GL_RGBA8);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, mImage.Pixels.data());
+    if (mFilter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    mImage = {};
 }
 
 } // namespace Flint

@@ -77,4 +77,19 @@ private:
     GlObject mTexture;
 };
 
+/// A drawing that is only ever sampled, such as a texture of content/textures: its pixels wait in memory until its
+/// first draw and are not kept once they are on the graphics card.
+class DrawingTexture final : public Texture {
+public:
+    DrawingTexture(Image image, TextureFilter filter, TextureWrap wrap);
+
+    void Bind() override;
+
+private:
+    Image mImage;
+    TextureFilter mFilter;
+    TextureWrap mWrap;
+    GlObject mTexture;
+};
+
 } // namespace Flint

@@ -180,7 +180,8 @@ TEST_F(Drawing, SkinFollowsItsBonesOnTheScreenAndWhenBaked) {
     MeshData data = Mesh::Quad()->Data();
     data.Weights = {{0}, {1}, {1}, {0, 1, 0.5f}};
     data.BindPoses = {Mat4(1), Mat4(1)};
-    skin->SharedMesh = std::make_shared<Mesh>(data);
+    // As a model's layers are, so that the pose is baked from the arrays that come back from the card.
+    skin->SharedMesh = std::make_shared<Mesh>(data, Mesh::Keeping::CardOnly);
     skin->Bones = {SceneObject::Create("Foot", skin->Object()), SceneObject::Create("Head", skin->Object())};
     skin->RootBone = skin->Bones[1];
     EXPECT_THAT(PixelAt(0, 20), Shows(Black));
@@ -228,6 +229,8 @@ TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
     const Ref<MeshRenderer> square = AddSquare(Color::White());
     MeshData data = Mesh::Quad()->Data();
     data.Colors.assign(data.Positions.size(), Color32::From(Red));
+    data.Extras.assign(data.Positions.size(), Vec4(0.25f, 1, 0, 0));
+    const MeshData original = data;
     square->SharedMesh = std::make_shared<Mesh>(std::move(data), Mesh::Keeping::CardOnly);
     const Bounds bounds = square->SharedMesh->LocalBounds();
     EXPECT_EQ(square->SharedMesh->Data().Indices.size(), 6u);
@@ -243,6 +246,14 @@ TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
     EXPECT_EQ(square->SharedMesh->IndexCount(), 6u);
     EXPECT_THROW(square->SharedMesh->Data(), std::logic_error);
     EXPECT_THROW(square->SharedMesh->Edit(), std::logic_error);
+
+    const MeshData back = square->SharedMesh->CopyData();
+    EXPECT_EQ(back.Positions, original.Positions);
+    EXPECT_EQ(back.UVs, original.UVs);
+    EXPECT_EQ(back.Colors, original.Colors);
+    EXPECT_EQ(back.Extras, original.Extras);
+    EXPECT_EQ(back.Indices, original.Indices);
+    EXPECT_TRUE(back.Normals.empty() && back.Weights.empty());
 }
 
 TEST_F(Drawing, SplitViewportsKeepToTheirOwnHalfAndLayersAlsoWhenTheirBackdropIsKept) {

@@ -57,6 +57,12 @@ rusage Usage() {
     return usage;
 }
 
+/// The most memory that the process has held so far, in megabytes.
+long PeakRssMb() {
+    constexpr long KilobytesPerMegabyte = 1024;
+    return Usage().ru_maxrss / KilobytesPerMegabyte;
+}
+
 /// The process's processor time so far, of all its threads.
 double CpuMs() {
     const rusage usage = Usage();
@@ -126,6 +132,7 @@ void FrameMeter::OnStep(std::chrono::nanoseconds update) {
     }
     mUpdateMs.push_back(updateMs);
     mFrameMs.push_back(frameMs);
+    if (mFrameMs.size() == WantedFrames) mPeakRssMb = PeakRssMb();
     mCpuMs += cpuMs;
     mWallMs += frameMs;
     mDrawCalls = std::max(mDrawCalls, Graphics::Stats().DrawCalls);
@@ -151,8 +158,8 @@ std::string FrameMeter::Report(std::string_view scene, std::optional<double> fir
         R"("frame_p99_ms": {:.2f}, "worst_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
         R"("fps": {:.1f}, "cpu_ms_per_frame": {:.2f}, "peak_rss_mb": {}{}, "passes": {{{}}}}})",
         scene, AskedThreads(), FloorMs(), Percentile(mUpdateMs, 50), Percentile(mFrameMs, 50), Percentile(mFrameMs, 99),
-        mWorstMs, mDrawCalls, mTriangles, 1000 * frames / mWallMs, mCpuMs / frames, Usage().ru_maxrss / 1024,
-        firstFrame, passes);
+        mWorstMs, mDrawCalls, mTriangles, 1000 * frames / mWallMs, mCpuMs / frames,
+        mPeakRssMb ? mPeakRssMb : PeakRssMb(), firstFrame, passes);
 }
 
 } // namespace Vorlane

@@ -56,6 +56,9 @@ private:
     int mTriangles = 0;
     /// Of all frames, also those on the way into the scene, where things are used for the first time.
     double mWorstMs = 0;
+    /// The process's most memory in megabytes, from its start to the last of the measured frames: what it holds later
+    /// for the passes left out and the floor is the bench's, not the scene's.
+    long mPeakRssMb = 0;
     /// While the passes are measured: frames so far, and the processor time of each state's frames.
     int mPassFrame = 0;
     std::array<std::vector<double>, PassStates> mPassCpuMs;
