@@ -217,7 +217,7 @@ void Window::FollowTextField() {
 void Window::Present(bool verticalSync) {
     if (mVerticalSync != verticalSync) SDL_GL_SetSwapInterval(verticalSync ? 1 : 0);
     mVerticalSync = verticalSync;
-    Display::Present(PictureRect());
+    Display::Present(PictureRect(), PixelSize());
     if (!RenderPasses::IsLeftOut(RenderPass::Presenting)) SDL_GL_SwapWindow(mWindow.get());
 }
 

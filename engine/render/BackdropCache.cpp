@@ -46,7 +46,7 @@ public:
         glClearStencil(Graphics::SmoothedMark);
         glClear(GL_STENCIL_BUFFER_BIT);
         glClearStencil(0);
-        mSmoothed = true;
+        mMarked = {Pixels.x + inside.x, Pixels.y + inside.y, inside.z, inside.w};
     }
 
     /// Copies back into the target in force, which is much cheaper than drawing it there.
@@ -54,7 +54,7 @@ public:
         Graphics::BindForCopy();
         mPicture->BindForReading();
         Copy({0, 0, Size()}, Pixels);
-        if (mSmoothed) Display::MarkSmoothedPixels();
+        if (mMarked) Display::MarkSmoothedPixels(*mMarked);
     }
 
     /// Where it lies in the target, and its size.
@@ -73,7 +73,8 @@ private:
     }
 
     std::shared_ptr<RenderTexture> mPicture;
-    bool mSmoothed = false;
+    /// The pixels of the target that the picture holds smoothed, once it does.
+    std::optional<glm::ivec4> mMarked;
 };
 
 BackdropCache::BackdropCache() = default;

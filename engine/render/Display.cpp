@@ -10,6 +10,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <numeric>
+#include <vector>
+
 namespace Flint::Display {
 namespace {
 
@@ -39,6 +42,70 @@ bool& InWindow() {
 bool& HoldsSmoothed() {
     static bool holds = false;
     return holds;
+}
+
+int& DrawsToFinish() {
+    static int draws = 1;
+    return draws;
+}
+
+/// The rectangles of the screen's texture, x, y, width and height, that may hold pixels without the smoothed mark.
+std::vector<glm::ivec4>& Unmarked() {
+    static std::vector<glm::ivec4> rectangles;
+    return rectangles;
+}
+
+int64_t AreaOf(const glm::ivec4& rect) {
+    return int64_t{rect.z} * rect.w;
+}
+
+glm::ivec4 Joined(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 min = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 max = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {min, max - min};
+}
+
+/// Joins the new rectangle with any that holds no more pixels together with it than the two apart, as the parts of
+/// one figure do, so that the list stays short and its rectangles overlap little.
+void AddUnmarked(glm::ivec4 rect) {
+    constexpr size_t MostRectangles = 16;
+    std::vector<glm::ivec4>& rectangles = Unmarked();
+    for (auto other = rectangles.begin(); other != rectangles.end();) {
+        const glm::ivec4 both = Joined(*other, rect);
+        if (AreaOf(both) > AreaOf(*other) + AreaOf(rect)) {
+            ++other;
+            continue;
+        }
+        rect = both;
+        rectangles.erase(other);
+        other = rectangles.begin();
+    }
+    rectangles.push_back(rect);
+    if (rectangles.size() <= MostRectangles) return;
+    const glm::ivec4 all = std::accumulate(rectangles.begin(), rectangles.end(), rect, Joined);
+    rectangles = {all};
+}
+
+/// What is left of each rectangle around `marked`: the bands below and above it, and those beside it in between.
+void RemoveUnmarked(const glm::ivec4& marked) {
+    std::vector<glm::ivec4> left;
+    const auto keep = [&left](int x, int y, int width, int height) {
+        if (width > 0 && height > 0) left.emplace_back(x, y, width, height);
+    };
+    for (const glm::ivec4& rect : Unmarked()) {
+        const glm::ivec2 low = glm::max(glm::ivec2(rect), glm::ivec2(marked));
+        const glm::ivec2 high = glm::min(glm::ivec2(rect) + glm::ivec2(rect.z, rect.w),
+                                         glm::ivec2(marked) + glm::ivec2(marked.z, marked.w));
+        if (low.x >= high.x || low.y >= high.y) {
+            left.push_back(rect);
+            continue;
+        }
+        keep(rect.x, rect.y, rect.z, low.y - rect.y);
+        keep(rect.x, high.y, rect.z, rect.y + rect.w - high.y);
+        keep(rect.x, low.y, low.x - rect.x, high.y - low.y);
+        keep(high.x, low.y, rect.x + rect.z - high.x, high.y - low.y);
+    }
+    Unmarked() = std::move(left);
 }
 
 /// Pixels that this frame's draws over its backdrops may change, and whether the last frames changed little.
@@ -76,11 +143,12 @@ void MatchScreen(std::shared_ptr<RenderTexture>& texture, RenderTexture::Options
         texture = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height(), options);
 }
 
-/// Smooths the frame as drawn into the target in force, whose viewport is where the frame lies in it, at `corner`.
-void Smooth(glm::ivec2 corner, Material& smooth) {
+/// Smooths the frame as drawn into the target in force, whose viewport is where the frame lies in it, at `corner`;
+/// only `within` of the target, when given.
+void Smooth(glm::ivec2 corner, Material& smooth, const std::optional<Rect>& within = std::nullopt) {
     const RenderPasses::Scope scope(RenderPass::Smoothing);
     smooth.SetVector("PictureCorner", {Vec2(corner), 0, 0});
-    Graphics::Cover(Target(), smooth);
+    Graphics::Cover(Target(), smooth, within);
 }
 
 void Smooth(glm::ivec2 corner) {
@@ -93,10 +161,14 @@ void Smooth(glm::ivec2 corner) {
 RenderTexture& Finished() {
     const std::shared_ptr<RenderTexture>& shown = Shown();
     if (InWindow()) TakeOutOfWindow();
-    if (IsFinishedByEffect()) return *shown;
+    if (IsFinishedByEffect()) {
+        DrawsToFinish() = 0;
+        return *shown;
+    }
     if (HoldsSmoothed()) {
         // Copying the frame as it lies costs far less than smoothing a pixel, and the stencil keeps the smoothing
-        // from the pixels that hold a kept backdrop smoothed already.
+        // from the pixels that hold a kept backdrop smoothed already. Even a pixel that the stencil turns away costs
+        // the renderer something, so the smoothing goes only where the mark may be missing.
         static const std::shared_ptr<Material> rest = [] {
             std::shared_ptr<Material> material = Material::Load("Smooth")->Copy();
             material->LeavesSmoothed = true;
@@ -106,16 +178,23 @@ RenderTexture& Finished() {
         shown->BindForDrawing();
         Blit(Screen::Size(), Screen::Size(), GL_NEAREST);
         Graphics::SetTarget(shown, Target());
-        Smooth({}, *rest);
+        for (const glm::ivec4& rect : Unmarked())
+            Smooth({}, *rest, Rect{float(rect.x), float(rect.y), float(rect.z), float(rect.w)});
+        DrawsToFinish() = static_cast<int>(Unmarked().size());
     } else {
         Graphics::SetTarget(shown);
         Smooth({});
+        DrawsToFinish() = 1;
     }
     Graphics::SetTarget(nullptr);
     return *shown;
 }
 
 } // namespace
+
+int FinishingDraws() {
+    return DrawsToFinish();
+}
 
 void UseCurrentContext() {
     GlContext::UseCurrent();
@@ -135,6 +214,7 @@ const std::shared_ptr<RenderTexture>& Target() {
 void BeginFrame() {
     ContinueOn(nullptr);
     HoldsSmoothed() = false;
+    Unmarked() = {{0, 0, Screen::Width(), Screen::Height()}};
     // The rectangles that are counted overlap and hold far more than the pixels drawn in them, and smoothing the whole
     // frame costs as much as copying it a dozen times. Between the two bounds nothing changes, so that a frame near
     // either does not make cameras take their backdrops anew time after time.
@@ -149,8 +229,13 @@ void CountChanged(int64_t pixels) {
     TheChanges().ThisFrame += pixels;
 }
 
-void MarkSmoothedPixels() {
+void MarkSmoothedPixels(const glm::ivec4& pixels) {
     HoldsSmoothed() = true;
+    RemoveUnmarked(pixels);
+}
+
+void TakeMarkFrom(const glm::ivec4& pixels) {
+    AddUnmarked(pixels);
 }
 
 bool HoldsSmoothedPixels() {
@@ -197,7 +282,7 @@ void DrawFrame() {
     RenderSystem::Get().DrawFrame();
 }
 
-void Present(const Rect& pixels) {
+void Present(const Rect& pixels, glm::ivec2 window) {
     const glm::ivec2 min = glm::round(pixels.Min());
     const glm::ivec2 max = glm::round(pixels.Max());
     // A frame drawn straight into the window is there already, unless the window has changed since.
@@ -207,12 +292,16 @@ void Present(const Rect& pixels) {
     if (InWindow()) TakeOutOfWindow();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // Clearing a window that the frame covers whole would cost a fill of every pixel for nothing.
+    if (min != glm::ivec2(0) || max != window) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     // Unscaled, the frame is smoothed straight into the window, which saves copying the whole picture once more.
     if (max - min == glm::ivec2(Screen::Width(), Screen::Height()) && !IsFinishedByEffect() && !HoldsSmoothed()) {
         Graphics::SetWindowTarget(Rect::FromCorners(min, max));
         Smooth(min);
+        DrawsToFinish() = 1;
         Graphics::SetTarget(nullptr);
         return;
     }

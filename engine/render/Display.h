@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Image.h"
 
 #include <cstdint>
@@ -20,8 +21,9 @@ void RequireContext();
 
 /// Draws the scene as it stands, without stepping it. A step that is asked to draw does the same.
 void DrawFrame();
-/// Shows the last frame in a rectangle of the window (pixels from its bottom left), with black around it.
-void Present(const Rect& pixels);
+/// Shows the last frame in a rectangle of the window (pixels from its bottom left), with black around it in a window of
+/// `window` pixels.
+void Present(const Rect& pixels, glm::ivec2 window);
 /// Makes the frame as the screen shows it, and waits until all drawing is done, for those who time it.
 void Finish();
 /// Waits until all drawing so far is done.
@@ -31,15 +33,19 @@ void Flush();
 
 /// The last frame as the screen shows it, opaque.
 Image ReadPixels();
-/// The draws that showing or reading a frame adds to those of its cameras.
-inline constexpr int FinishingDraws = 1;
+/// The draws that showing or reading the last frame added to those of its cameras: one, or one for each rectangle
+/// smoothed over a kept backdrop.
+int FinishingDraws();
 
 /// Starts drawing a frame on the screen's own texture.
 void BeginFrame();
-/// Says that the frame drawn so far holds pixels smoothed already, marked so with `Graphics::SmoothedMark` in the
-/// stencil of the screen's texture: finishing the frame smooths only the rest.
-void MarkSmoothedPixels();
+/// Says that the frame drawn so far holds pixels smoothed already in `pixels` (x, y, width, height) of the screen's
+/// texture, marked so with `Graphics::SmoothedMark` in its stencil: finishing the frame smooths only the rest.
+void MarkSmoothedPixels(const glm::ivec4& pixels);
 bool HoldsSmoothedPixels();
+/// Says that a solid draw or a clear may have taken the mark away from `pixels` of the screen's texture. Finishing a
+/// frame that holds smoothed pixels smooths only the rectangles so named, and what no mark was ever given.
+void TakeMarkFrom(const glm::ivec4& pixels);
 /// Counts pixels that a solid draw of the scene over a backdrop on the screen may change, as many times as they are
 /// drawn.
 void CountChanged(int64_t pixels);

@@ -155,7 +155,9 @@ bool Unmark(const DrawCall& call) {
     const glm::ivec4 pixels = PixelsOf(call);
     if (pixels.z <= 0 || pixels.w <= 0) return false;
     Display::CountChanged(int64_t{pixels.z} * pixels.w);
-    return Display::HoldsSmoothedPixels();
+    if (!Display::HoldsSmoothedPixels()) return false;
+    Display::TakeMarkFrom(pixels);
+    return true;
 }
 
 void SetPipeline(const Material& material, bool mirrored, bool unmarks) {
@@ -272,6 +274,7 @@ void Clear(std::optional<Color> color, bool depth) {
     glDepthMask(GL_TRUE);
     // A pixel cleared of its colour holds nothing smoothed; one cleared of its depth alone keeps what it held.
     glStencilMask(color ? ~0u : ~SmoothedMark);
+    if (color && !TheState().Target && !TheState().OnWindow) Display::TakeMarkFrom(WholePixels(TheState().Viewport));
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
@@ -313,10 +316,10 @@ void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture>
     Cover(source, material ? *material : *plain);
 }
 
-void Cover(const std::shared_ptr<Texture>& source, Material& material) {
+void Cover(const std::shared_ptr<Texture>& source, Material& material, const std::optional<Rect>& within) {
     const RenderPasses::Scope scope(RenderPass::Copies);
     material.SetTexture(Property::MainTexture, source);
-    Draw({.Geometry = Mesh::Quad().get(), .Look = &material});
+    Draw({.Geometry = Mesh::Quad().get(), .Look = &material, .Scissor = within});
     material.SetTexture(Property::MainTexture, nullptr);
 }
 

@@ -47,8 +47,9 @@ void Draw(const DrawCall& call);
 
 /// Covers `target` with `source`, which `material` gets as its main texture; without one it is a plain copy.
 void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material = nullptr);
-/// The same over the viewport of the target in force.
-void Cover(const std::shared_ptr<Texture>& source, Material& material);
+/// The same over the viewport of the target in force, or only `within` it.
+void Cover(const std::shared_ptr<Texture>& source, Material& material,
+           const std::optional<Rect>& within = std::nullopt);
 
 RenderStats Stats();
 void ResetStats();

@@ -85,8 +85,8 @@ TEST_F(Drawing, TouchesTheDriverOnlyWhenAskedAndGivesBackWhatItTook) {
     second->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
     AddSquare(Blue, {500, 0, 0});
     PixelAt(0, 0);
-    EXPECT_EQ(Graphics::Stats().DrawCalls, 2 + Display::FinishingDraws);
-    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2 + Display::FinishingDraws());
+    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws());
     EXPECT_GT(Graphics::Stats().LiveGlObjects, drawn);
 
     second->Object().Destroy();
@@ -204,7 +204,7 @@ TEST_F(Drawing, SkinFollowsItsBonesOnTheScreenAndWhenBaked) {
     skin->Bones[0]->SetPosition({100, 0, 0});
     skin->Bones[1]->SetPosition({100, 20, 0});
     EXPECT_THAT(PixelAt(0, 0), Shows(Black));
-    EXPECT_EQ(Graphics::Stats().Triangles, 2 * Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().Triangles, 2 * Display::FinishingDraws());
 }
 
 TEST_F(Drawing, ShowsMeshesAndTexturesAsTheyAreRewritten) {
@@ -241,7 +241,7 @@ TEST_F(Drawing, ACardOnlyMeshKeepsDrawingAndItsBoundsButNotItsArrays) {
         EXPECT_THAT(PixelAt(0, 0), Shows(Red));
         EXPECT_THAT(PixelAt(20, 0), Shows(Blue));
     }
-    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().Triangles, 4 + 2 * Display::FinishingDraws());
     EXPECT_EQ(square->SharedMesh->LocalBounds().center, bounds.center);
     EXPECT_EQ(square->SharedMesh->IndexCount(), 6u);
     EXPECT_THROW(square->SharedMesh->Data(), std::logic_error);
@@ -325,7 +325,7 @@ TEST_F(Drawing, AStillBackdropIsKeptWithItsDepthUntilAnythingAboutItChanges) {
     settle();
     EXPECT_THAT(PixelAt(6, 0), Shows(Red));
     EXPECT_THAT(PixelAt(10, 0), Shows(Green));
-    EXPECT_EQ(Graphics::Stats().DrawCalls, 1 + Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 1 + Display::FinishingDraws());
 
     const std::pair<Action, Color> changes[] = {
         {[&] { wall->OwnMaterial().SetColor(Property::Tint, Black); }, Black},

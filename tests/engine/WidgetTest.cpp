@@ -340,7 +340,7 @@ TEST_F(Widgets, APanelIsOneDrawAndIsRebuiltOnlyWhenItChanged) {
     Show(R"(<object name="A"><Panel/><use template="Kit/Gold" name="Gold"/><use template="Kit/ModeButton"/></object>
             <object name="B"><Panel/><use template="Kit/Row"/></object>)");
     Draw();
-    EXPECT_EQ(Graphics::Stats().DrawCalls, 2 + Display::FinishingDraws);
+    EXPECT_EQ(Graphics::Stats().DrawCalls, 2 + Display::FinishingDraws());
     Draw();
     EXPECT_EQ(WidgetCamera::Current()->RebuiltBatches(), 0);
     mRoot->Find<Label>("A/Gold/Label")->Text = "1";
