@@ -31,6 +31,8 @@ struct State {
     /// What a shader reads where its material is silent: the view, the light and the defaults.
     Material Shared{nullptr};
     RenderStats Stats;
+    /// Drawn since the driver was last told to start on what it has.
+    int TrianglesHeld = 0;
 };
 
 State& TheState() {
@@ -217,9 +219,21 @@ void UploadProperties(const GlProgram& program, const DrawCall& call) {
     }
 }
 
+/// A software renderer's workers start on a part of the frame only once it is handed to them, so without a flush now
+/// and then this thread would prepare a whole frame while they wait, and they would draw it while this one waits.
+/// Handed over a few thousand triangles at a time, the two overlap; in smaller parts, setting up each part costs the
+/// renderer more CPU than the overlap saves time.
+constexpr int TrianglesHandedOver = 4000;
+
 void DrawTriangles(const DrawCall& call) {
-    TheState().Stats.Triangles += call.Geometry->DrawSubMesh(call.SubMesh);
+    const int triangles = call.Geometry->DrawSubMesh(call.SubMesh);
+    TheState().Stats.Triangles += triangles;
     ++TheState().Stats.DrawCalls;
+    TheState().TrianglesHeld += triangles;
+    if (TheState().TrianglesHeld >= TrianglesHandedOver) {
+        glFlush();
+        TheState().TrianglesHeld = 0;
+    }
 }
 
 void ShareLighting(const Lighting& lighting, Material& shared) {
