@@ -59,9 +59,14 @@ int64_t AreaOf(const glm::ivec4& rect) {
     return int64_t{rect.z} * rect.w;
 }
 
+/// The corner of a rectangle across from its first, just outside it.
+glm::ivec2 EndOf(const glm::ivec4& rect) {
+    return glm::ivec2(rect) + glm::ivec2(rect.z, rect.w);
+}
+
 glm::ivec4 Joined(const glm::ivec4& a, const glm::ivec4& b) {
     const glm::ivec2 min = glm::min(glm::ivec2(a), glm::ivec2(b));
-    const glm::ivec2 max = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    const glm::ivec2 max = glm::max(EndOf(a), EndOf(b));
     return {min, max - min};
 }
 
@@ -94,8 +99,7 @@ void RemoveUnmarked(const glm::ivec4& marked) {
     };
     for (const glm::ivec4& rect : Unmarked()) {
         const glm::ivec2 low = glm::max(glm::ivec2(rect), glm::ivec2(marked));
-        const glm::ivec2 high = glm::min(glm::ivec2(rect) + glm::ivec2(rect.z, rect.w),
-                                         glm::ivec2(marked) + glm::ivec2(marked.z, marked.w));
+        const glm::ivec2 high = glm::min(EndOf(rect), EndOf(marked));
         if (low.x >= high.x || low.y >= high.y) {
             left.push_back(rect);
             continue;
