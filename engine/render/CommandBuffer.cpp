@@ -9,12 +9,19 @@ void CommandBuffer::DrawRenderer(MeshRenderer& renderer, std::shared_ptr<Materia
     mCommands.push_back({renderer, std::move(material), subMesh});
 }
 
+void CommandBuffer::DrawOutline(MeshRenderer& renderer, std::shared_ptr<Material> material) {
+    mCommands.push_back({renderer, std::move(material), std::nullopt});
+}
+
 void CommandBuffer::Execute() const {
     for (const auto& [source, look, subMesh] : mCommands) {
         if (!source || !source->SharedMesh || subMesh >= source->SharedMesh->SubMeshCount()) continue;
         DrawCall call = source->Pose();
         call.Look = look.get();
-        call.SubMesh = subMesh;
+        if (subMesh)
+            call.SubMesh = *subMesh;
+        else
+            call.Geometry = &call.Geometry->Outline();
         Graphics::Draw(call);
     }
 }

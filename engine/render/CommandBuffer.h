@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Flint {
@@ -15,6 +16,8 @@ class MeshRenderer;
 class CommandBuffer {
 public:
     void DrawRenderer(MeshRenderer& renderer, std::shared_ptr<Material> material, int subMesh);
+    /// Draws the coarse outline of the renderer's mesh, all of it with the one material.
+    void DrawOutline(MeshRenderer& renderer, std::shared_ptr<Material> material);
     void Clear() { mCommands.clear(); }
 
     /// Draws at once into the target and viewport in force.
@@ -24,7 +27,8 @@ private:
     struct Command {
         Ref<MeshRenderer> Source;
         std::shared_ptr<Material> Look;
-        int SubMesh;
+        /// None for the outline.
+        std::optional<int> SubMesh;
     };
 
     std::vector<Command> mCommands;

@@ -4,6 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <set>
+#include <unordered_map>
+
 namespace Flint {
 namespace {
 
@@ -69,6 +73,77 @@ void ReadBuffer(const GlObject& buffer, Arrays&... arrays) {
     glUnmapBuffer(GL_COPY_READ_BUFFER);
 }
 
+/// How near vertices become one in an outline, in metres as models are built: a few pixels of a figure's shadow
+/// image, which is a few hundred high, and less of the shadow on the ground.
+constexpr float OutlineCell = 0.06f;
+
+/// The bone that carries more of a vertex.
+uint8_t LeadingBone(const MeshData& data, size_t vertex) {
+    if (data.Weights.empty()) return 0;
+    const BoneWeight weight = data.Weights[vertex];
+    return weight.Blend > 0.5f ? weight.Second : weight.First;
+}
+
+/// Groups the vertices by the cell of a grid `cell` wide that holds them and by their leading bone, so that two limbs
+/// that touch at rest stay apart. Returns each vertex's group and the number of groups.
+std::pair<std::vector<uint32_t>, uint32_t> GroupVertices(const MeshData& data, float cell) {
+    std::unordered_map<uint64_t, uint32_t> groups;
+    std::vector<uint32_t> groupOf(data.Positions.size());
+    for (size_t vertex = 0; vertex < data.Positions.size(); ++vertex) {
+        const glm::ivec3 place = glm::floor(data.Positions[vertex] / cell);
+        const auto bits = [](int coordinate) { return static_cast<uint64_t>(static_cast<uint16_t>(coordinate)); };
+        const uint64_t key = bits(place.x) << 40 | bits(place.y) << 24 | bits(place.z) << 8 | LeadingBone(data, vertex);
+        groupOf[vertex] = groups.try_emplace(key, static_cast<uint32_t>(groups.size())).first->second;
+    }
+    return {std::move(groupOf), static_cast<uint32_t>(groups.size())};
+}
+
+/// The mesh's outline, as `Mesh::Outline` describes it.
+MeshData Coarsened(const MeshData& data, float cell) {
+    const auto [groupOf, groupCount] = GroupVertices(data, cell);
+    std::vector<Vec3> middle(groupCount, Vec3(0));
+    std::vector<int> members(groupCount, 0);
+    for (size_t vertex = 0; vertex < groupOf.size(); ++vertex) {
+        middle[groupOf[vertex]] += data.Positions[vertex];
+        ++members[groupOf[vertex]];
+    }
+    // A vertex of the group stands for it rather than its middle, which lies inside wherever the surface is curved.
+    std::vector<uint32_t> standIn(groupCount);
+    std::vector<float> nearest(groupCount, INFINITY);
+    for (size_t vertex = 0; vertex < groupOf.size(); ++vertex) {
+        const uint32_t group = groupOf[vertex];
+        const float distance = glm::distance(data.Positions[vertex], middle[group] / float(members[group]));
+        if (distance < nearest[group]) {
+            nearest[group] = distance;
+            standIn[group] = static_cast<uint32_t>(vertex);
+        }
+    }
+
+    MeshData coarse{.BindPoses = data.BindPoses};
+    std::vector<std::optional<uint32_t>> coarseIndex(groupCount);
+    const auto indexOf = [&](uint32_t group) {
+        if (!coarseIndex[group]) {
+            coarseIndex[group] = static_cast<uint32_t>(coarse.Positions.size());
+            coarse.Positions.push_back(data.Positions[standIn[group]]);
+            if (!data.Weights.empty()) coarse.Weights.push_back(data.Weights[standIn[group]]);
+        }
+        return *coarseIndex[group];
+    };
+    std::set<std::array<uint32_t, 3>> triangles;
+    for (size_t first = 0; first + 2 < data.Indices.size(); first += 3) {
+        std::array<uint32_t, 3> corners;
+        for (int i = 0; i < 3; ++i)
+            corners[i] = groupOf[data.Indices[first + i]];
+        if (corners[0] == corners[1] || corners[1] == corners[2] || corners[2] == corners[0]) continue;
+        // Turned to start at its least corner, a triangle met twice facing the same way is one.
+        std::ranges::rotate(corners, std::ranges::min_element(corners));
+        if (!triangles.insert(corners).second) continue;
+        for (const uint32_t group : corners)
+            coarse.Indices.push_back(indexOf(group));
+    }
+    return coarse;
+}
+
 } // namespace
 
 void MeshData::Clear() {
@@ -124,6 +199,7 @@ MeshData& Mesh::Edit() {
     mVersion = {};
     mBounds.reset();
     mBoneReaches.reset();
+    mOutline.reset();
     mUploaded = false;
     return mData;
 }
@@ -149,6 +225,11 @@ std::optional<Bounds> Mesh::PosedBounds(std::span<const Mat4> poses) const {
     }
     if (min.x > max.x) return std::nullopt;
     return Bounds::FromCorners(min, max);
+}
+
+const Mesh& Mesh::Outline() const {
+    if (!mOutline) mOutline = std::make_shared<Mesh>(Coarsened(CopyData(), OutlineCell));
+    return *mOutline;
 }
 
 void Mesh::ThrowIfReleased() const {

@@ -104,6 +104,12 @@ public:
     /// The box around those balls as `poses` carry them, one matrix a bone; none when no bone carries a vertex.
     std::optional<Bounds> PosedBounds(std::span<const Mat4> poses) const;
 
+    /// A copy with far fewer triangles, for drawing no more than the mesh's outline in one colour at a small size. Of
+    /// each few centimetres' vertices that follow the same bone, it keeps the one nearest their middle, and it drops
+    /// the triangles that this shrinks to a line. It has the positions, the weights and the bind poses, in one
+    /// sub-mesh. Made at the first call after each change.
+    const Mesh& Outline() const;
+
     /// Draws with the program and state in force and returns the number of triangles.
     int DrawSubMesh(int index) const;
 
@@ -128,6 +134,7 @@ private:
     Stamp mVersion;
     mutable std::optional<Bounds> mBounds;
     mutable std::optional<std::vector<BoneReach>> mBoneReaches;
+    mutable std::shared_ptr<const Mesh> mOutline;
     mutable Layout mLayout;
     mutable bool mUploaded = false;
     mutable bool mReleased = false;

@@ -59,8 +59,7 @@ void KPlaneProjector::CreateCommandBuffer() {
     for (const Ref<MeshRenderer>& renderer : Unwrap(mRenderList)) {
         const auto& material = mProjectionMaterials.emplace_back(mProjectionMaterialTemplate->Copy());
         material->SetColor(KEngineConst::Property_ProjectionColor, mProjectionColor);
-        for (int subMesh = 0; subMesh < std::ssize(renderer->Materials); ++subMesh)
-            mCmdBuffer.DrawRenderer(*renderer, material, subMesh);
+        mCmdBuffer.DrawOutline(*renderer, material);
     }
 }
 

@@ -98,6 +98,27 @@ TEST_F(Models, AClonesMeshFollowsItsOwnMirroredBones) {
     EXPECT_NEAR(baked.LocalBounds().Max().y, 1.1f, 1e-4);
 }
 
+TEST_F(Models, AnOutlineJoinsTheCloseVerticesOfEachBoneAndKeepsTheShape) {
+    // Each corner of a box is three vertices, one for each flat face; a bead is smaller than the outline's grain.
+    const Mesh& boxAndBead = Build("<box size='1'/><ball at='2 .03 .03' radius='.005'/>")->layers.at(0).mesh->Outline();
+    EXPECT_EQ(boxAndBead.Data().Positions.size(), 8u);
+    EXPECT_EQ(boxAndBead.IndexCount(), 36u);
+    EXPECT_NEAR(Volume(boxAndBead.Data()), 1, 1e-4);
+
+    // Two boxes that touch at rest, on two bones, must not be sewn together where they touch.
+    const Mesh& arms = Build("<mirror><bone name='Arm_{side}'><box size='.2' at='.1 0 0'/></bone></mirror>")
+                           ->layers.at(0)
+                           .mesh->Outline();
+    EXPECT_EQ(arms.Data().Positions.size(), 16u);
+    EXPECT_NEAR(Volume(arms.Data()), 2 * 0.008f, 1e-5);
+
+    Mesh square(Mesh::Quad()->Data());
+    EXPECT_EQ(square.Outline().IndexCount(), 6u);
+    for (Vec3& position : square.Edit().Positions)
+        position = position * 0.001f + 0.03f; // Into one cell of the grain.
+    EXPECT_EQ(square.Outline().IndexCount(), 0u);
+}
+
 TEST_F(Models, AFaultNamesItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<box at='1 wide 0'/>", "wide"},
