@@ -221,9 +221,9 @@ void UploadProperties(const GlProgram& program, const DrawCall& call) {
 
 /// A software renderer's workers start on a part of the frame only once it is handed to them, so without a flush now
 /// and then this thread would prepare a whole frame while they wait, and they would draw it while this one waits.
-/// Handed over a few thousand triangles at a time, the two overlap; in smaller parts, setting up each part costs the
-/// renderer more CPU than the overlap saves time.
-constexpr int TrianglesHandedOver = 4000;
+/// Handed over several thousand triangles at a time, the two overlap; in smaller parts, setting up each part costs the
+/// renderer more CPU than the overlap saves time, and half as many as here already cost a little more.
+constexpr int TrianglesHandedOver = 8000;
 
 void DrawTriangles(const DrawCall& call) {
     const int triangles = call.Geometry->DrawSubMesh(call.SubMesh);
