@@ -36,8 +36,9 @@ void RehearseParticles(const XmlElement& element, std::set<MaterialAndPicture>& 
 
 void RehearseMaterials() {
     Rehearsal& rehearsal = RenderSystem::Get().Rehearsal;
-    for (const char* onFigures : {"LitFading", "Scenery/Silhouette"})
-        rehearsal.Add(Material::Load(onFigures), Rehearsal::Layout::SkinnedModel);
+    rehearsal.Add(Material::Load("LitFading"), Rehearsal::Layout::SkinnedModel);
+    // The pictures that figures' shadows are cut from.
+    rehearsal.Add(Material::Load("Scenery/Silhouette"), Rehearsal::Layout::SkinnedOutline);
     for (const std::filesystem::path file : Content::List("materials"))
         rehearsal.Add(Material::Load(file.lexically_relative("materials").replace_extension().string()));
 

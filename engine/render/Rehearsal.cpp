@@ -7,13 +7,19 @@
 namespace Flint {
 namespace {
 
+bool IsSkinned(Rehearsal::Layout layout) {
+    return layout == Rehearsal::Layout::SkinnedModel || layout == Rehearsal::Layout::SkinnedOutline;
+}
+
 /// A triangle without an area, with the arrays that meshes of that layout have.
 Mesh Speck(Rehearsal::Layout layout) {
     MeshData data{.Indices = {0, 1, 2}};
+    using enum Rehearsal::Layout;
     const auto resize = [](auto&... arrays) { (arrays.resize(3), ...); };
-    resize(data.Positions, data.UVs, data.Colors);
-    if (layout != Rehearsal::Layout::Particles) resize(data.Normals, data.Extras);
-    if (layout == Rehearsal::Layout::SkinnedModel) resize(data.Weights);
+    resize(data.Positions);
+    if (layout != SkinnedOutline) resize(data.UVs, data.Colors);
+    if (layout == Model || layout == SkinnedModel) resize(data.Normals, data.Extras);
+    if (IsSkinned(layout)) resize(data.Weights);
     return Mesh(std::move(data));
 }
 
@@ -29,7 +35,7 @@ void Rehearsal::DrawNext() {
     mEntries.pop_front();
 
     const Mesh speck = Speck(layout);
-    const std::vector<Mat4> bones(layout == Layout::SkinnedModel ? 1 : 0);
+    const std::vector<Mat4> bones(IsSkinned(layout) ? 1 : 0);
     const DrawCall call{.Geometry = &speck, .Look = look.get(), .Bones = bones};
     // A driver may compile once for each kind of target. What needs no depth is also drawn into plain textures.
     if (look->Depth == DepthMode::Off) {

@@ -12,8 +12,9 @@ namespace Flint {
 /// owns it.
 class Rehearsal {
 public:
-    /// The arrays of the meshes that a material will be drawn on.
-    enum class Layout { Model, SkinnedModel, Particles };
+    /// The arrays of the meshes that a material will be drawn on. A skinned outline is what `Mesh::Outline` keeps of a
+    /// skinned model: its positions and weights.
+    enum class Layout { Model, SkinnedModel, Particles, SkinnedOutline };
 
     void Add(std::shared_ptr<Material> material, Layout layout = Layout::Model);
     void DrawNext();
