@@ -59,7 +59,9 @@ void KPlaneProjector::CreateCommandBuffer() {
     for (const Ref<MeshRenderer>& renderer : Unwrap(mRenderList)) {
         const auto& material = mProjectionMaterials.emplace_back(mProjectionMaterialTemplate->Copy());
         material->SetColor(KEngineConst::Property_ProjectionColor, mProjectionColor);
-        mCmdBuffer.DrawOutline(*renderer, material);
+        // One outline stands for all the sub-meshes that the renderer's materials show, and a renderer that shows
+        // none casts nothing.
+        if (!renderer->Materials.empty()) mCmdBuffer.DrawOutline(*renderer, material);
     }
 }
 

@@ -450,6 +450,17 @@ TEST_F(Drawing, ACommandBufferDrawsItsLivingRenderersIntoTheViewportInForce) {
     commands.Execute();
     EXPECT_THAT(target->ReadPixels().At(5, 4), Shows(Green));
     EXPECT_THAT(target->ReadPixels().At(2, 4), Shows(Black));
+
+    // An outline comes from the coarse copy, which a mesh that has gone to the card alone reads back from there.
+    const Ref<MeshRenderer> drawn = AddSquare(Red, {}, 2);
+    drawn->SharedMesh = std::make_shared<Mesh>(Mesh::Quad()->Data(), Mesh::Keeping::CardOnly);
+    CommandBuffer later;
+    later.DrawRenderer(*drawn, Paint(Red), 0);
+    later.Execute();
+    later.Clear();
+    later.DrawOutline(*drawn, Paint(Blue));
+    later.Execute();
+    EXPECT_THAT(target->ReadPixels().At(5, 4), Shows(Blue));
 }
 
 TEST_F(Drawing, LightsByTheLatestLightingOfItsLayersAndFogsByDistance) {
