@@ -23,8 +23,9 @@ void StartVideo() {
     // The mouse is a finger here already; the system's copies would make one touch act twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X, SDL makes the context with GLX where GLX can make one for OpenGL ES 3, and with EGL where it cannot. A
+    // software renderer then hands each frame to the display server in shared memory; through EGL it would write the
+    // whole frame down the socket.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     // Without a display SDL quietly falls back to a driver that shows nothing.
     if (!SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
