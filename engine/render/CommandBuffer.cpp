@@ -15,7 +15,7 @@ void CommandBuffer::DrawOutline(MeshRenderer& renderer, std::shared_ptr<Material
 
 void CommandBuffer::Execute() const {
     for (const auto& [source, look, subMesh] : mCommands) {
-        if (!source || !source->SharedMesh || subMesh >= source->SharedMesh->SubMeshCount()) continue;
+        if (!source || !source->SharedMesh || (subMesh && *subMesh >= source->SharedMesh->SubMeshCount())) continue;
         DrawCall call = source->Pose();
         call.Look = look.get();
         if (subMesh)
