@@ -9,6 +9,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Misses.h"
 #include "engine/host/services/LocalAdService.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneLighting.h"
@@ -409,6 +410,29 @@ TEST_F(Lobby, TheTermsAreAnsweredOnce) {
     EXPECT_TRUE(game->Active("MainUI"));
 }
 
+TEST_F(Lobby, TheGreatBlastBoomsWithItsEffectAtTheSpeedItPlays) {
+    constexpr float Frame = 1 / 60.f;
+    LaunchToLobby();
+    for (const float speed : {1.f, 0.7f, 0.5f}) {
+        const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
+        blast->Get<ParticleSystem>()->SetPlaybackSpeed(speed);
+        const Ref<ParticleSystem> flash = blast->Find("Finale/Flash")->Get<ParticleSystem>();
+        std::optional<float> flashed, boomed;
+        for (int frame = 0; frame < 180 && !(flashed && boomed); ++frame) {
+            game->Wait(Frame);
+            if (!flashed && !flash->Particles().empty()) flashed = float(frame) * Frame;
+            if (!boomed && blast->Get<AudioSource>()) boomed = float(frame) * Frame;
+        }
+        ASSERT_TRUE(flashed && boomed) << "at speed " << speed;
+        fprintf(stderr, "DBG %f %f %f\n", speed, *flashed, *boomed);
+        EXPECT_NEAR(*boomed, *flashed, 2 * Frame) << "the boom keeps with the great blast at speed " << speed;
+        const Ref<AudioSource> boom = blast->Get<AudioSource>();
+        EXPECT_TRUE(boom->IsPlaying());
+        EXPECT_NEAR(boom->Pitch, 1, 0.1f);
+        blast->Destroy();
+    }
+}
+
 TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LaunchToLobby();
     const VorAudioAsset shot = VorAudioAsset::Load("GunShot/Sound_GunShot_Glock");
@@ -422,16 +446,16 @@ TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LocalBitFlagsExt::Set(LocalBitFlags::NoSound, true);
     shot.Play(instance);
     EXPECT_FALSE(instance);
-    const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
-    game->Wait(1.1f);
-    EXPECT_FALSE(blast->Get<AudioSource>());
-    game->Wait(0.2f);
-    const Ref<AudioSource> boom = blast->Get<AudioSource>();
-    ASSERT_TRUE(boom) << "the great blast booms a while after the effect starts";
-    EXPECT_TRUE(boom->IsPlaying()) << "whatever the switches say";
-    EXPECT_NEAR(boom->Pitch, 1, 0.1f);
-
     BgmAudio& music = Vor::MainUI->LobbyBgm();
+    music.Stop();
+    AudioManager::Get().StopAll(shot.GetSoundName());
+    std::vector<Ref<SceneObject>> effects;
+    for (const std::string& path : Templates::List("Effect"))
+        effects.push_back(Templates::Instantiate(path));
+    game->Wait(3);
+    EXPECT_EQ(AudioManager::Get().PlayingCount(), 0) << "no effect makes a sound while sound effects are off";
+    std::ranges::for_each(effects, [](const Ref<SceneObject>& effect) { effect->Destroy(); });
+
     music.FadeAndStop(1);
     music.Start();
     game->Wait(2);
