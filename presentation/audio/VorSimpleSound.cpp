@@ -1,7 +1,10 @@
 #include "presentation/audio/VorSimpleSound.h"
 
+#include "app/storage/LocalBitFlags.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/BehaviourType.h"
+#include "engine/scene/Time.h"
 #include "foundation/KRandom.h"
 
 namespace Vorlane {
@@ -17,11 +20,19 @@ void VorSimpleSound::OnStart() {
 
 Routine VorSimpleSound::PlayLater() {
     constexpr float PitchSpread = 0.1f;
-    co_await Seconds(Delay);
+    // The effect moves on in every frame, this first one included.
+    for (float waited = Time::Delta() * EffectSpeed(); waited < Delay; waited += Time::Delta() * EffectSpeed())
+        co_await NextFrame();
+    if (LocalBitFlagsExt::IsOn(LocalBitFlags::NoSound)) co_return;
     const Ref<AudioSource> source = Object().Add<AudioSource>();
     source->Clip = Clip;
     source->Pitch = KRandom::RandFloat(1 - PitchSpread, 1 + PitchSpread);
     source->Play();
+}
+
+float VorSimpleSound::EffectSpeed() const {
+    const Ref<ParticleSystem> effect = Object().Get<ParticleSystem>();
+    return effect ? std::max(effect->PlaybackSpeed, 0.f) : 1;
 }
 
 } // namespace Vorlane

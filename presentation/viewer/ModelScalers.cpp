@@ -20,6 +20,13 @@ void RotateScaler::OnLateUpdate() {
     if (std::exchange(mLastPosition, position) == position) return;
     const float depth = Normalized((position - Object().Parent()->Position()) * Vec3(1, 0, 1)).z;
     Object().SetLocalScale(mBaseScale * 2.f * MinScale / ((1 - MinScale) * depth + 1 + MinScale));
+
+    // He sinks into the lobby's night as he goes round to the back. A haze by depth would dull a hero who stands alone
+    // in a viewer just as much, since he stands as deep as those beside the front.
+    constexpr Color Beside = Color::FromHex(0x56648F);
+    constexpr Color AtTheBack = Color::FromHex(0x222A4A);
+    const Color shade = depth < 0 ? Mix(Beside, Color::White(), -depth) : Mix(Beside, AtTheBack, depth);
+    Object().Get<VorPlayer>()->MeshHelper().SetColor(shade);
 }
 
 void SlideScaler::OnCreate() {

@@ -7,7 +7,8 @@ namespace Vorlane {
 
 class VorPlayer;
 
-/// On a hero of the carousel: the further back he stands, the smaller he is, since the UI's camera has no perspective.
+/// On a hero of the carousel: the further back he stands, the smaller he is, since the UI's camera has no perspective,
+/// and the deeper he sinks into the night.
 class RotateScaler : public Flint::Behaviour {
 public:
     static constexpr float MinScale = 0.6f;

@@ -9,6 +9,10 @@
 #include "engine/core/Content.h"
 #include "engine/core/Misses.h"
 #include "engine/host/services/LocalAdService.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SceneLighting.h"
 #include "engine/scene/Templates.h"
 #include "foundation/KExtenstion.h"
 #include "foundation/KRandom.h"
@@ -25,6 +29,8 @@
 #include "ui/framework/VorUIManager.h"
 
 #include <atomic>
+#include <numeric>
+#include <span>
 
 using namespace Flint;
 using namespace KestLib;
@@ -42,6 +48,63 @@ const std::string GoldLabel = "MainUI/Anchor_Left/Gold/Label";
 
 bool Plays(std::string_view group) {
     return !AudioManager::Get().VoicesOf(group).empty();
+}
+
+/// Switches off what the objects draw for as long as it lives.
+class Hidden {
+public:
+    explicit Hidden(std::span<const Ref<SceneObject>> objects) {
+        for (const Ref<SceneObject>& object : objects) {
+            for (const Ref<Renderer>& renderer : object->GetAllInChildren<Renderer>()) {
+                if (renderer->Enabled()) mRenderers.push_back(renderer);
+            }
+        }
+        for (const Ref<Renderer>& renderer : mRenderers)
+            renderer->SetEnabled(false);
+    }
+    ~Hidden() {
+        for (const Ref<Renderer>& renderer : mRenderers)
+            renderer->SetEnabled(true);
+    }
+    Hidden(const Hidden&) = delete;
+    Hidden& operator=(const Hidden&) = delete;
+
+private:
+    std::vector<Ref<Renderer>> mRenderers;
+};
+
+/// How bright the brightest hundredth of what a hero draws is, in levels of 255: the pixels by which the frame differs
+/// from the same frame without him.
+float Brightest(const Ref<SceneObject>& hero) {
+    Display::DrawFrame();
+    const Image with = Display::ReadPixels();
+    Image without;
+    {
+        const Hidden hidden({&hero, 1});
+        Display::DrawFrame();
+        without = Display::ReadPixels();
+    }
+    std::vector<float> levels;
+    for (size_t i = 0; i < with.Pixels.size(); ++i) {
+        const Color32 pixel = with.Pixels[i];
+        if (pixel != without.Pixels[i]) levels.push_back((float(pixel.r) + float(pixel.g) + float(pixel.b)) / 3);
+    }
+    EXPECT_FALSE(levels.empty()) << hero->Name() << " draws nothing";
+    const auto top = levels.begin() + std::ssize(levels) / 100 + 1;
+    std::ranges::partial_sort(levels, top, std::greater());
+    return std::accumulate(levels.begin(), top, 0.f) / float(top - levels.begin());
+}
+
+/// The same with no fog in any light.
+float BrightestWithoutHaze(const Ref<SceneObject>& hero) {
+    std::vector<std::pair<SceneLighting*, Color>> fogs;
+    RenderSystem::Get().Lights.ForEach([&](SceneLighting& lighting) {
+        fogs.emplace_back(&lighting, std::exchange(lighting.FogColor, Color::Clear()));
+    });
+    const float brightest = Brightest(hero);
+    for (const auto& [lighting, fog] : fogs)
+        lighting->FogColor = fog;
+    return brightest;
 }
 
 class Lobby : public Journey {
@@ -270,6 +333,47 @@ TEST_F(Lobby, AFlickedHeroSpinsOnAndADraggedOneStops) {
     }
 }
 
+TEST_F(Lobby, OnlyTheHeroesAtTheBackOfACarouselSinkIntoTheNight) {
+    constexpr float FewLevels = 4;
+    constexpr float Darker = 0.8f;
+    LaunchToLobby();
+    const auto standsAlone = [&](const std::string& viewer) {
+        const Ref<SceneObject> hero = game->Get(viewer + "/ModelBase")->Children().at(0);
+        EXPECT_NEAR(Brightest(hero), BrightestWithoutHaze(hero), FewLevels) << viewer;
+    };
+    // Each hero as he shows alone at his place, so that no other's edges count as his.
+    const auto standsOnACarousel = [&](const std::string& viewer) {
+        std::vector<Ref<SceneObject>> heroes = game->Get(viewer + "/ModelBase/Slider")->Children();
+        ASSERT_GE(heroes.size(), 3) << viewer;
+        std::ranges::sort(heroes, {}, [](const Ref<SceneObject>& hero) { return hero->Position().z; });
+        std::vector<float> brightest;
+        for (size_t i = 0; i < heroes.size(); ++i) {
+            std::vector<Ref<SceneObject>> others = heroes;
+            others.erase(others.begin() + std::ptrdiff_t(i));
+            const Hidden hidden(others);
+            brightest.push_back(Brightest(heroes[i]));
+            if (i == 0) EXPECT_NEAR(brightest[0], BrightestWithoutHaze(heroes[0]), FewLevels) << viewer;
+        }
+        for (size_t i = 1; i < heroes.size(); ++i)
+            EXPECT_LT(brightest[i], Darker * brightest[0]) << viewer << ": " << heroes[i]->Name();
+    };
+
+    standsOnACarousel(Viewer.substr(0, Viewer.size() - 1));
+    game->Tap("MainUI/Anchor_Left/Shop");
+    game->Wait(1);
+    standsAlone("Shop/ModelViewer");
+    game->Back();
+    game->Wait(1);
+    game->Tap("MainUI/Anchor_Right/Customize/Icon");
+    game->Wait(1);
+    standsAlone("Customize/Character_Model");
+    game->Back();
+    game->Wait(1);
+    game->Tap("MainUI/Anchor_Left/Upgrade");
+    game->Wait(1);
+    standsOnACarousel("Upgrade/Character_Model");
+}
+
 TEST_F(Lobby, AViewerShowsOneModelAtATime) {
     LaunchToLobby();
     const Ref<SceneObject> base = Templates::Instantiate("Kit/ModelViewer", game->Get("MainUI"));
@@ -306,6 +410,29 @@ TEST_F(Lobby, TheTermsAreAnsweredOnce) {
     EXPECT_TRUE(game->Active("MainUI"));
 }
 
+TEST_F(Lobby, TheGreatBlastBoomsWithItsEffectAtTheSpeedItPlays) {
+    constexpr float Frame = 1 / 60.f;
+    LaunchToLobby();
+    for (const float speed : {1.f, 0.7f, 0.5f}) {
+        const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
+        blast->Get<ParticleSystem>()->SetPlaybackSpeed(speed);
+        const Ref<ParticleSystem> flash = blast->Find("Finale/Flash")->Get<ParticleSystem>();
+        std::optional<float> flashed, boomed;
+        for (int frame = 0; frame < 180 && !(flashed && boomed); ++frame) {
+            game->Wait(Frame);
+            if (!flashed && !flash->Particles().empty()) flashed = float(frame) * Frame;
+            if (!boomed && blast->Get<AudioSource>()) boomed = float(frame) * Frame;
+        }
+        ASSERT_TRUE(flashed && boomed) << "at speed " << speed;
+        fprintf(stderr, "DBG %f %f %f\n", speed, *flashed, *boomed);
+        EXPECT_NEAR(*boomed, *flashed, 2 * Frame) << "the boom keeps with the great blast at speed " << speed;
+        const Ref<AudioSource> boom = blast->Get<AudioSource>();
+        EXPECT_TRUE(boom->IsPlaying());
+        EXPECT_NEAR(boom->Pitch, 1, 0.1f);
+        blast->Destroy();
+    }
+}
+
 TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LaunchToLobby();
     const VorAudioAsset shot = VorAudioAsset::Load("GunShot/Sound_GunShot_Glock");
@@ -319,16 +446,16 @@ TEST_F(Lobby, SoundsFollowTheSwitchesAndBulletTime) {
     LocalBitFlagsExt::Set(LocalBitFlags::NoSound, true);
     shot.Play(instance);
     EXPECT_FALSE(instance);
-    const Ref<SceneObject> blast = Templates::Instantiate("Effect/FXExplosion");
-    game->Wait(1.1f);
-    EXPECT_FALSE(blast->Get<AudioSource>());
-    game->Wait(0.2f);
-    const Ref<AudioSource> boom = blast->Get<AudioSource>();
-    ASSERT_TRUE(boom) << "the great blast booms a while after the effect starts";
-    EXPECT_TRUE(boom->IsPlaying()) << "whatever the switches say";
-    EXPECT_NEAR(boom->Pitch, 1, 0.1f);
-
     BgmAudio& music = Vor::MainUI->LobbyBgm();
+    music.Stop();
+    AudioManager::Get().StopAll(shot.GetSoundName());
+    std::vector<Ref<SceneObject>> effects;
+    for (const std::string& path : Templates::List("Effect"))
+        effects.push_back(Templates::Instantiate(path));
+    game->Wait(3);
+    EXPECT_EQ(AudioManager::Get().PlayingCount(), 0) << "no effect makes a sound while sound effects are off";
+    std::ranges::for_each(effects, [](const Ref<SceneObject>& effect) { effect->Destroy(); });
+
     music.FadeAndStop(1);
     music.Start();
     game->Wait(2);
