@@ -24,9 +24,9 @@ std::string_view PacketOf(std::string_view path) {
     return valid ? name : std::string_view();
 }
 
-/// What the server turns down by itself is a refusal like any other.
+/// What the server turns down by itself is a refusal like any other, a coding that it does not know (501) included.
 void MarkRefusal(HttpReply& reply) {
-    if (reply.Status < InternalError) reply.Headers.emplace_back(PacketConst::HeaderErrorNum, "0");
+    reply.Headers.emplace_back(PacketConst::HeaderErrorNum, "0");
 }
 
 std::string Lower(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "server/HttpServer.h"
 
+#include <boost/beast/http/basic_parser.hpp>
+#include <boost/beast/http/error.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@ namespace Vorlane::Server {
 
 namespace {
 
+namespace http = boost::beast::http;
 using SteadyTime = std::chrono::steady_clock::time_point;
 using std::chrono::steady_clock;
 
@@ -34,7 +37,6 @@ constexpr uint64_t ListenerTag = 0;
 constexpr uint64_t WakeTag = 1;
 constexpr int SweepMs = 100;
 constexpr size_t ReadChunk = 64 << 10;
-constexpr size_t MaxChunkLine = 1024;
 /// After a refusal the client may still be sending; reading on a little keeps its reply from being reset.
 constexpr std::chrono::milliseconds DrainTime{1000};
 /// File descriptors kept back for the database's connections and the rest of the process.
@@ -50,12 +52,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string_view ReasonOf(int status) {
     switch (status) {
     case 100: return "Continue";
@@ -68,21 +64,6 @@ std::string_view ReasonOf(int status) {
     case 501: return "Not Implemented";
     default: return status < 500 ? "Client Error" : "Server Error";
     }
-}
-
-std::optional<size_t> ParseSize(std::string_view digits, int base, size_t limit) {
-    if (digits.empty() || digits.size() > 16) return std::nullopt;
-    size_t value = 0;
-    for (const char c : digits) {
-        const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                          : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
-                              ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                              : -1;
-        if (digit < 0) return std::nullopt;
-        value = value * base + digit;
-        if (value > limit) return limit + 1;
-    }
-    return value;
 }
 
 /// Lets the server keep as many idle sockets open as the system allows this user.
@@ -101,20 +82,39 @@ struct Failure {
 };
 
 /// Reads one request at a time out of what a connection has received so far, wherever the bytes happened to break.
-class RequestReader {
+/// Beast reads the syntax. What it leaves to its user is checked here, so that a proxy in front cannot see other
+/// headers or another end of the request in the same bytes: HTTP/1.1 must name one host, no line may be folded, and
+/// chunked is the only transfer coding.
+class RequestReader final : public http::basic_parser<true> {
 public:
-    explicit RequestReader(const HttpLimits& limits) : mLimits(limits) {}
+    explicit RequestReader(const HttpLimits& limits) : mLimits(limits) {
+        // Beast limits the fields apart from the request line; CheckHead holds the whole head to the limit.
+        header_limit(static_cast<uint32_t>(limits.MaxHeaderSize + HeadEnd.size()));
+        body_limit(limits.MaxBodySize);
+        // Stops after the head, so that the bytes that CheckHead looks at are the head's alone.
+        eager(false);
+    }
 
     /// Takes what it needs from the front of `input`; true once a whole request is there. Throws a Failure.
     bool Read(std::string& input) {
-        if (mStage == Stage::Head && !ReadHead(input)) return false;
-        if (mStage == Stage::Body) return mChunked ? ReadChunks(input) : ReadLength(input);
-        return true;
+        while (!is_done() && !input.empty()) {
+            const bool inHead = !is_header_done();
+            boost::beast::error_code error;
+            const size_t used = put(boost::asio::buffer(input), error);
+            if (error && error != http::error::need_more) throw Failure{StatusOf(error)};
+            if (inHead) CheckHead(std::string_view(input).substr(0, used));
+            input.erase(0, used);
+            if (error || used == 0) break;
+        }
+        // In a body, what Beast leaves unread is a line of the chunked framing that has not ended.
+        const size_t unread = input.size() + (is_header_done() ? 0 : mHeadSize);
+        if (!is_done() && unread > mLimits.MaxHeaderSize) throw Failure{is_header_done() ? BadRequest : HeadTooLarge};
+        return is_done();
     }
 
-    bool HasHead() const { return mStage != Stage::Head; }
+    bool HasHead() const { return is_header_done(); }
     bool WantsContinue() const { return mWantsContinue; }
-    bool KeepAlive() const { return mKeepAlive; }
+    bool KeepAlive() const { return keep_alive(); }
     HttpRequest Take() {
         HttpRequest taken = std::move(mTaken);
         *this = RequestReader(mLimits);
@@ -122,130 +122,78 @@ public:
     }
 
 private:
-    enum class Stage { Head, Body, Done };
-    enum class ChunkStage { Size, Data, DataEnd, Trailer };
+    static constexpr std::string_view HeadEnd = "\r\n\r\n";
 
-    bool ReadHead(std::string& input) {
-        const size_t end = input.find("\r\n\r\n");
-        if (end == std::string::npos) {
-            if (input.size() > mLimits.MaxHeaderSize) throw Failure{HeadTooLarge};
-            return false;
-        }
-        if (end > mLimits.MaxHeaderSize) throw Failure{HeadTooLarge};
-        ParseHead(std::string_view(input).substr(0, end));
-        input.erase(0, end + 4);
-        mStage = Stage::Body;
-        return true;
+    int StatusOf(const boost::beast::error_code& error) const {
+        if (mStatus) return *mStatus;
+        return error == http::error::header_limit ? HeadTooLarge : BadRequest;
     }
 
-    void ParseHead(std::string_view head) {
-        const size_t lineEnd = std::min(head.find("\r\n"), head.size());
-        ParseRequestLine(head.substr(0, lineEnd));
-        std::optional<size_t> length;
-        for (size_t at = lineEnd; at < head.size();) {
-            const size_t next = std::min(head.find("\r\n", at + 2), head.size());
-            const std::string_view line = head.substr(at + 2, next - at - 2);
-            at = next;
-            const size_t colon = line.find(':');
-            // A name must be a single token: folded lines and blanks before the colon are how requests are
-            // smuggled past a proxy.
-            if (colon == 0 || colon == std::string_view::npos ||
-                line.substr(0, colon).find_first_of(" \t") != std::string_view::npos)
-                throw Failure{};
-            std::string name = Lower(line.substr(0, colon));
-            const std::string_view value = Trim(line.substr(colon + 1));
-            if (name == "content-length") {
-                const std::optional<size_t> parsed = ParseSize(value, 10, mLimits.MaxBodySize);
-                if (!parsed || (length && *length != *parsed)) throw Failure{};
-                length = parsed;
-            } else if (name == "transfer-encoding") {
-                if (Lower(value) != "chunked" || mChunked) throw Failure{NotImplemented};
-                mChunked = true;
-            } else if (name == "connection") {
-                const std::string option = Lower(value);
-                if (option.find("close") != std::string::npos)
-                    mKeepAlive = false;
-                else if (option.find("keep-alive") != std::string::npos)
-                    mKeepAlive = true;
-            } else if (name == "expect") {
-                mWantsContinue = Lower(value) == "100-continue";
-            }
-            mTaken.Headers.emplace_back(std::move(name), value);
-        }
-        if (mChunked && length) throw Failure{};
-        mLength = length.value_or(0);
-        if (mLength > mLimits.MaxBodySize) throw Failure{};
+    /// Beast joins a folded line, which a proxy may not.
+    void CheckHead(std::string_view read) {
+        if (read.find("\r\n ") != read.npos || read.find("\r\n\t") != read.npos) throw Failure{};
+        mHeadSize += read.size();
+        if (mHeadSize > mLimits.MaxHeaderSize + HeadEnd.size()) throw Failure{HeadTooLarge};
     }
 
-    void ParseRequestLine(std::string_view line) {
-        const size_t firstBlank = line.find(' ');
-        const size_t secondBlank = line.find(' ', firstBlank + 1);
-        if (firstBlank == std::string_view::npos || secondBlank == std::string_view::npos) throw Failure{};
-        const std::string_view version = line.substr(secondBlank + 1);
-        if (version != "HTTP/1.1" && version != "HTTP/1.0") throw Failure{};
-        mKeepAlive = version == "HTTP/1.1";
-        mTaken.Method = line.substr(0, firstBlank);
-        mTaken.Path = line.substr(firstBlank + 1, secondBlank - firstBlank - 1);
-        if (mTaken.Method.empty() || !mTaken.Path.starts_with('/')) throw Failure{};
+    void Refuse(boost::beast::error_code& error, int status) {
+        mStatus = status;
+        error = http::error::bad_value;
     }
 
-    bool ReadLength(std::string& input) {
-        const size_t taken = std::min(mLength - mTaken.Body.size(), input.size());
-        mTaken.Body.append(input, 0, taken);
-        input.erase(0, taken);
-        if (mTaken.Body.size() < mLength) return false;
-        mStage = Stage::Done;
-        return true;
+    void on_request_impl(http::verb, boost::beast::string_view method, boost::beast::string_view target, int version,
+                         boost::beast::error_code& error) override {
+        // Beast takes HTTP/1.0 and 1.1 only.
+        if (!target.starts_with('/')) return Refuse(error, BadRequest);
+        mVersion = version;
+        mTaken.Method = method;
+        mTaken.Path = target;
     }
 
-    bool ReadChunks(std::string& input) {
-        for (;;) {
-            if (mChunkStage == ChunkStage::Data) {
-                const size_t taken = std::min(mChunkLeft, input.size());
-                mTaken.Body.append(input, 0, taken);
-                input.erase(0, taken);
-                mChunkLeft -= taken;
-                if (mChunkLeft > 0) return false;
-                mChunkStage = ChunkStage::DataEnd;
-                continue;
-            }
-            const size_t lineEnd = input.find("\r\n");
-            if (lineEnd == std::string::npos) {
-                if (input.size() > MaxChunkLine) throw Failure{};
-                return false;
-            }
-            const std::string_view line = std::string_view(input).substr(0, lineEnd);
-            if (mChunkStage == ChunkStage::DataEnd) {
-                if (!line.empty()) throw Failure{};
-                mChunkStage = ChunkStage::Size;
-            } else if (mChunkStage == ChunkStage::Size) {
-                const std::optional<size_t> size =
-                    ParseSize(Trim(line.substr(0, line.find(';'))), 16, mLimits.MaxBodySize);
-                if (!size || mTaken.Body.size() + *size > mLimits.MaxBodySize) throw Failure{};
-                mChunkLeft = *size;
-                mChunkStage = *size == 0 ? ChunkStage::Trailer : ChunkStage::Data;
-            } else if (line.empty()) {
-                input.erase(0, 2);
-                mStage = Stage::Done;
-                return true;
-            } else {
-                mTrailerSize += line.size();
-                if (mTrailerSize > mLimits.MaxHeaderSize) throw Failure{HeadTooLarge};
-            }
-            input.erase(0, lineEnd + 2);
-        }
+    void on_response_impl(int, boost::beast::string_view, int, boost::beast::error_code&) override {}
+
+    void on_field_impl(http::field field, boost::beast::string_view name, boost::beast::string_view value,
+                       boost::beast::error_code& error) override {
+        // Trailers are read past: nothing in them counts.
+        if (is_header_done()) return;
+        if (field == http::field::host && ++mHosts > 1) return Refuse(error, BadRequest);
+        if (field == http::field::transfer_encoding && !boost::beast::iequals(value, "chunked"))
+            return Refuse(error, NotImplemented);
+        if (field == http::field::expect) mWantsContinue = boost::beast::iequals(value, "100-continue");
+        mTaken.Headers.emplace_back(Lower(name), value);
     }
+
+    void on_header_impl(boost::beast::error_code& error) override {
+        if (mVersion == 11 && mHosts == 0) Refuse(error, BadRequest);
+    }
+
+    void on_body_init_impl(const boost::optional<uint64_t>& length, boost::beast::error_code&) override {
+        // Within the body limit, which Beast has checked.
+        if (length) mTaken.Body.reserve(*length);
+    }
+
+    size_t on_body_impl(boost::beast::string_view body, boost::beast::error_code&) override {
+        mTaken.Body.append(body);
+        return body.size();
+    }
+
+    void on_chunk_header_impl(uint64_t, boost::beast::string_view, boost::beast::error_code&) override {}
+
+    size_t on_chunk_body_impl(uint64_t, boost::beast::string_view body, boost::beast::error_code&) override {
+        mTaken.Body.append(body);
+        return body.size();
+    }
+
+    void on_finish_impl(boost::beast::error_code&) override {}
 
     HttpLimits mLimits;
-    Stage mStage = Stage::Head;
     HttpRequest mTaken;
-    size_t mLength = 0;
-    bool mChunked = false;
-    ChunkStage mChunkStage = ChunkStage::Size;
-    size_t mChunkLeft = 0;
-    size_t mTrailerSize = 0;
-    bool mKeepAlive = true;
+    int mVersion = 0;
+    size_t mHeadSize = 0;
+    int mHosts = 0;
     bool mWantsContinue = false;
+    /// Set by a check of this reader's own, in place of the status that Beast's error would give.
+    std::optional<int> mStatus;
 };
 
 std::string Serialise(const HttpReply& reply, bool keepAlive) {

@@ -35,6 +35,8 @@ struct HttpLimits {
     std::chrono::milliseconds IdleTimeout{5'000};
     /// For writing a whole reply to a client that does not read it.
     std::chrono::milliseconds WriteDeadline{10'000};
+    /// A request's line and headers, before the blank line that ends them, and the most that a chunked body may send
+    /// of its framing before a line ends.
     size_t MaxHeaderSize = 16 << 10;
     size_t MaxBodySize = 1 << 20;
     int Backlog = 1024;
