@@ -34,18 +34,23 @@ void VorMuffler::SetEnable(bool value) {
     Object().SetActive(value);
     if (NeckPart) NeckPart->SetActive(value);
     if (HidePart) HidePart->SetActive(!value);
+    // Where it hung when it was made or hidden, its hero may no longer stand, nor at that size.
+    if (value) LayOut();
+}
+
+void VorMuffler::LayOut() {
+    UpdateFrame();
+    for (int i = 0; i < MufflerLength; ++i)
+        mPos[i] = mPivot + mForward * (float(i) * Length / MufflerLength * mScale);
+    mOld = mPos;
+    Simulate(SettleTime);
 }
 
 void VorMuffler::OnCreate() {
     mCollision = Object().Get<KestLib::Engine::KSphereBounds>();
     mFilter = Object().Get<MeshRenderer>();
     mFilter->WorldSpace = true;
-
-    UpdateFrame();
-    for (int i = 0; i < MufflerLength; ++i)
-        mPos[i] = mPivot + mForward * (float(i) * Length / MufflerLength);
-    mOld = mPos;
-    Simulate(SettleTime);
+    LayOut();
 
     for (int i = 0; i < Ribbon::RingSize; ++i) {
         MeshData& mesh = mMesh.Get()->Edit();
@@ -94,8 +99,10 @@ void VorMuffler::Simulate(float dt) {
 }
 
 void VorMuffler::Integrate() {
-    // Slow motion weakens only the fall; the swing and the shake keep their pace.
-    const Vec3 force = -Axis::Up * (Gravity * mTimeRate) + mShakeForce;
+    // Slow motion weakens only the fall; the swing and the shake keep their pace. It falls along the hero's own down,
+    // which screens tilt towards their camera, and the pull grows with him, so that a hero drawn larger and leaning
+    // in a screen wears his scarf as he does in a stage.
+    const Vec3 force = (-Object().Up() * (Gravity * mTimeRate) + mShakeForce) * mScale;
     for (int k = 1; k < MufflerLength; ++k) {
         const Vec3 velocity = mPos[k] - mOld[k];
         mOld[k] = mPos[k];

@@ -11,7 +11,9 @@ namespace Vorlane {
 
 /// A hero's scarf: a chain of points that hangs from a bone, swings, rests on the ground and slides round the spheres
 /// of the KSphereBounds on its own object. It steps after the frame's animation and rebuilds the ribbon of the
-/// MeshRenderer beside it. The player switches it on and passes his time rate to it.
+/// MeshRenderer beside it. The player switches it on, which lays it out afresh, and passes his time rate to it. It
+/// falls along its own down with a pull in proportion to its size, so that it hangs alike on a hero whom a screen
+/// shows larger and leaning towards its camera.
 class VorMuffler : public Flint::Behaviour {
 public:
     static constexpr int MufflerLength = 30;
@@ -51,6 +53,8 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
+    /// Lays the chain out level from the knot and lets it settle.
+    void LayOut();
     void UpdateFrame();
     void UpdateCollisions();
     void Integrate();

@@ -98,6 +98,34 @@ TEST_F(Scarf, StepsInWholeStepsAndSlowMotionWeakensOnlyItsFall) {
     EXPECT_GT(frozen.y, tipAfter({0.2f}).y) << "but does not fall as fast";
 }
 
+TEST_F(Scarf, HangsAlikeAtAnySizeAndAlongItsHerosOwnDown) {
+    const auto hangOf = [&](float scale, Vec3 lean) {
+        const Ref<SceneObject> stand = SceneObject::Create("Stand");
+        stand->SetLocalScale(Vec3(scale));
+        stand->SetLocalEuler(lean);
+        const auto scarf = Make(R"(<object name='Neck' at='0 1.4 -.1' rot='-70 -40 0'/><MeshRenderer/>
+            <KSphereBounds><Spheres Bone='.' Offset='0 1 0' Radius='.2'/></KSphereBounds>
+            <VorMuffler BaseBone='Neck' Gravity='.3' Damping='.75'/>)")
+                               ->Get<VorMuffler>();
+        scarf->Object().SetParent(stand);
+        scarf->SetEnable(true);
+        mScene.StepFor(1.5f);
+        std::vector<Vec3> points = scarf->GetPositions();
+        for (Vec3& point : points)
+            point = stand->InverseTransformPoint(point);
+        stand->Destroy();
+        return points;
+    };
+    const std::vector<Vec3> stage = hangOf(1, {});
+    ASSERT_LT(stage.back().y, 0.5f) << "it falls";
+    // A lean of 13 degrees would put the tip 30 cm aside if it fell plumb; only the knot's level start is plumb.
+    for (const auto& [lean, near] : {std::pair(Vec3(), 0.001f), std::pair(Vec3(-13, 0, 0), 0.1f)}) {
+        const std::vector<Vec3> screen = hangOf(250, lean);
+        for (size_t k = 0; k < stage.size(); ++k)
+            EXPECT_NEAR(glm::distance(screen[k], stage[k]), 0, near) << k << " leaning " << lean.x;
+    }
+}
+
 TEST_F(Scarf, StaysANumberWithAnUprightBoneOrNoLength) {
     const auto figure = Make(R"(<object name='Neck' at='0 1 0' rot='-90 0 0'/><MeshRenderer/>
         <KSphereBounds><Spheres Bone='Neck' Radius='.1'/></KSphereBounds><VorMuffler BaseBone='Neck' Gravity='0'/>)");
