@@ -12,6 +12,7 @@
 #include "combat/timed_actions/modules/FinalBlowModule.h"
 #include "combat/timed_actions/modules/HostageModule.h"
 #include "combat/timed_actions/modules/OffenseModule.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Display.h"
@@ -324,6 +325,37 @@ TEST_F(Showpieces, ShootingAHostageMakesHerCaptorFireAtOnce) {
     PlayTo([&] { return stage.Stat().HostageRescue == 6; });
     EXPECT_EQ(game->TextOf("Hud/RushMode_Mission/Count_Label"), "6 / 6");
     EXPECT_TRUE(game->Active("Hud/RushMode_Mission/Icon_Complete"));
+}
+
+TEST_F(Showpieces, TheStunForAShotHostageEndsWhenTheNextCaptorComesEvenAfterAPause) {
+    VorStage& stage = Start(Fight::Rescue);
+    Vor::Player->Stat().exemption = 0;
+    Await(Runs<HostageModule>);
+    game->Wait(1);
+    const auto first = Running<HostageModule>();
+    game->TapAt(Vor::Camera->SubCamera()->WorldToScreen(first->Enemy()->Hostage()->Position() + Axis::Up * 0.9f));
+    game->Wait(0.1f);
+    ASSERT_EQ(stage.Stat().CivilianKill(), 1);
+    ASSERT_TRUE(stage.IsPlayerStun());
+
+    // The wait for the next captor runs on in the pause, and the stun stands still.
+    game->Back();
+    game->Wait(2);
+    ASSERT_TRUE(stage.IsPaused());
+    ASSERT_TRUE(Runs<HostageModule>() && Running<HostageModule>() != first);
+    stage.Resume();
+    EXPECT_FALSE(stage.IsPlayerStun());
+
+    const Flint::Ref<Animator> body = Vor::Player->Object().GetInChildren<Animator>();
+    const auto inSlowPose = [&] {
+        return std::ranges::any_of(std::array{"slow_01", "slow_02", "slow_03"},
+                                   [&](const char* pose) { return body->IsPlaying(pose); });
+    };
+    game->Wait(1);
+    EXPECT_TRUE(inSlowPose()) << "the captor's shot is the slow pose's";
+    const int killed = stage.Stat().EnemyKill();
+    PlayTo([&] { return stage.Stat().HostageRescue == 1; });
+    EXPECT_EQ(stage.Stat().EnemyKill(), killed + 1) << "the rescuing shot kills the captor";
 }
 
 TEST_F(Showpieces, EveryHeroIsInHisHalfOfThePictureInEachSlowPoseAndTheRingIsOnTheCaptorsHead) {
