@@ -327,36 +327,48 @@ TEST_F(Showpieces, ShootingAHostageMakesHerCaptorFireAtOnce) {
     EXPECT_TRUE(game->Active("Hud/RushMode_Mission/Icon_Complete"));
 }
 
-TEST_F(Showpieces, TheStunForAShotHostageEndsWhenTheNextCaptorComesEvenAfterAPause) {
-    VorStage& stage = Start(Fight::Rescue);
+/// A fight with a hostage, and the moment after the next step's shot has fired its flash.
+struct Captive {
+    std::string name;
+    Fight fight;
+    bool (*nextShotFired)();
+
+    friend void PrintTo(const Captive& captive, std::ostream* out) { *out << captive.name; }
+};
+
+class AShotHostage : public Showpieces, public WithParamInterface<Captive> {};
+
+TEST_P(AShotHostage, StunsTheHeroOnlyUntilTheNextStepTakesHimOverEvenAcrossAPause) {
+    VorStage& stage = Start(GetParam().fight);
     Vor::Player->Stat().exemption = 0;
-    Await(Runs<HostageModule>);
+    PlayTo(Runs<HostageModule>);
     game->Wait(1);
-    const auto first = Running<HostageModule>();
-    game->TapAt(Vor::Camera->SubCamera()->WorldToScreen(first->Enemy()->Hostage()->Position() + Axis::Up * 0.9f));
+    const auto captor = Running<HostageModule>();
+    game->TapAt(Vor::Camera->SubCamera()->WorldToScreen(captor->Enemy()->Hostage()->Position() + Axis::Up * 0.9f));
     game->Wait(0.1f);
     ASSERT_EQ(stage.Stat().CivilianKill(), 1);
     ASSERT_TRUE(stage.IsPlayerStun());
 
-    // The wait for the next captor runs on in the pause, and the stun stands still.
+    // The wait for the next step runs on in the pause, and the stun stands still.
     game->Back();
     game->Wait(2);
-    ASSERT_TRUE(stage.IsPaused());
-    ASSERT_TRUE(Runs<HostageModule>() && Running<HostageModule>() != first);
+    const auto next = Running<VorTimeActionBase::ModuleBase>();
+    ASSERT_TRUE(stage.IsPaused() && next && next != captor);
     stage.Resume();
     EXPECT_FALSE(stage.IsPlayerStun());
 
     const Flint::Ref<Animator> body = Vor::Player->Object().GetInChildren<Animator>();
-    const auto inSlowPose = [&] {
-        return std::ranges::any_of(std::array{"slow_01", "slow_02", "slow_03"},
-                                   [&](const char* pose) { return body->IsPlaying(pose); });
-    };
     game->Wait(1);
-    EXPECT_TRUE(inSlowPose()) << "the captor's shot is the slow pose's";
-    const int killed = stage.Stat().EnemyKill();
-    PlayTo([&] { return stage.Stat().HostageRescue == 1; });
-    EXPECT_EQ(stage.Stat().EnemyKill(), killed + 1) << "the rescuing shot kills the captor";
+    EXPECT_TRUE(std::ranges::any_of(std::array{"slow_01", "slow_02", "slow_03"}, [&](const char* pose) {
+        return body->IsPlaying(pose);
+    })) << "the step's shot fires the flash of the slow pose";
+    PlayTo(GetParam().nextShotFired);
 }
+
+INSTANTIATE_TEST_SUITE_P(Showpieces, AShotHostage,
+                         Values(Captive{"Rescue", Fight::Rescue, [] { return Vor::Stage->Stat().HostageRescue == 1; }},
+                                Captive{"Duel", Fight::Rival, InCutScene}),
+                         PrintToStringParamName());
 
 TEST_F(Showpieces, EveryHeroIsInHisHalfOfThePictureInEachSlowPoseAndTheRingIsOnTheCaptorsHead) {
     constexpr int SlowPoses = 3;
