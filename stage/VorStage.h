@@ -75,6 +75,8 @@ public:
     bool OnEnemyFire(VorEnemy& enemy);
     void OnBulletStart() { ++mPlayLog.BulletTime; }
     void StunPlayer();
+    /// Ends a stun early, its stars with it; the pose is left to whoever takes the hero over.
+    void CancelStun();
     Flint::Vec3 TouchToFloor(Flint::Vec2 touchPos) const;
 
     // Effects. While bullet time records, each is also recorded for the replay.
@@ -153,7 +155,6 @@ private:
     void FireAtEnemy(VorEnemy& enemy, int fireAtk, bool isSkillshot);
     bool FireAtCivilian(VorCivilian& civilian, int fireAtk);
     bool IsShotCovered();
-    void CancelStun();
     void ReleaseEffect(const Flint::Ref<Flint::SceneObject>& effect);
 
     StageRunInfo mRunInfo;

@@ -12,6 +12,7 @@
 #include "combat/timed_actions/modules/FinalBlowModule.h"
 #include "combat/timed_actions/modules/HostageModule.h"
 #include "combat/timed_actions/modules/OffenseModule.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Display.h"
@@ -325,6 +326,49 @@ TEST_F(Showpieces, ShootingAHostageMakesHerCaptorFireAtOnce) {
     EXPECT_EQ(game->TextOf("Hud/RushMode_Mission/Count_Label"), "6 / 6");
     EXPECT_TRUE(game->Active("Hud/RushMode_Mission/Icon_Complete"));
 }
+
+/// A fight with a hostage, and the moment after the next step's shot has fired its flash.
+struct Captive {
+    std::string name;
+    Fight fight;
+    bool (*nextShotFired)();
+
+    friend void PrintTo(const Captive& captive, std::ostream* out) { *out << captive.name; }
+};
+
+class AShotHostage : public Showpieces, public WithParamInterface<Captive> {};
+
+TEST_P(AShotHostage, StunsTheHeroOnlyUntilTheNextStepTakesHimOverEvenAcrossAPause) {
+    VorStage& stage = Start(GetParam().fight);
+    Vor::Player->Stat().exemption = 0;
+    PlayTo(Runs<HostageModule>);
+    game->Wait(1);
+    const auto captor = Running<HostageModule>();
+    game->TapAt(Vor::Camera->SubCamera()->WorldToScreen(captor->Enemy()->Hostage()->Position() + Axis::Up * 0.9f));
+    game->Wait(0.1f);
+    ASSERT_EQ(stage.Stat().CivilianKill(), 1);
+    ASSERT_TRUE(stage.IsPlayerStun());
+
+    // The wait for the next step runs on in the pause, and the stun stands still.
+    game->Back();
+    game->Wait(2);
+    const auto next = Running<VorTimeActionBase::ModuleBase>();
+    ASSERT_TRUE(stage.IsPaused() && next && next != captor);
+    stage.Resume();
+    EXPECT_FALSE(stage.IsPlayerStun());
+
+    const Flint::Ref<Animator> body = Vor::Player->Object().GetInChildren<Animator>();
+    game->Wait(1);
+    EXPECT_TRUE(std::ranges::any_of(std::array{"slow_01", "slow_02", "slow_03"}, [&](const char* pose) {
+        return body->IsPlaying(pose);
+    })) << "the step's shot fires the flash of the slow pose";
+    PlayTo(GetParam().nextShotFired);
+}
+
+INSTANTIATE_TEST_SUITE_P(Showpieces, AShotHostage,
+                         Values(Captive{"Rescue", Fight::Rescue, [] { return Vor::Stage->Stat().HostageRescue == 1; }},
+                                Captive{"Duel", Fight::Rival, InCutScene}),
+                         PrintToStringParamName());
 
 TEST_F(Showpieces, EveryHeroIsInHisHalfOfThePictureInEachSlowPoseAndTheRingIsOnTheCaptorsHead) {
     constexpr int SlowPoses = 3;

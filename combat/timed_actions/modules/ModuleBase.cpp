@@ -21,6 +21,9 @@ ModuleBase::ModuleBase(VorTimeActionBase& parent, ResultHandler onFinished)
       mOnFinished(std::move(onFinished)) {}
 
 void ModuleBase::StartBase() {
+    // A stun from an earlier step, such as a shot hostage's, could end inside this one: its end would idle the hero
+    // out of the pose whose flash the step's shot fires, and it would refuse the step's shots.
+    mStage.CancelStun();
     ResetStates(mParent);
     Start();
 }
