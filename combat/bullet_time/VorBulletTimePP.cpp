@@ -75,6 +75,20 @@ float VorBulletTimePP::FlashTint() const {
     return mFlashTime ? KMath::Saturate(1 - (Time::Now() - *mFlashTime) * DecayPerSecond) : 0;
 }
 
+std::optional<Rect> VorBulletTimePP::ChangedPixels() const {
+    if (WaveRadius >= 1 || FlashTint() > 0) return std::nullopt;
+    // Beyond the front the shader leaves the scene as it is. Its radius is about 0.707 at the screen's corners, and
+    // the square here is a little larger than it needs to be.
+    constexpr float CornerRadius = 0.7f;
+    constexpr float SparePixels = 2;
+    const Vec2 screen = Screen::Size();
+    const float front = WaveRadius * MaxRadius * glm::length(screen) / (2 * CornerRadius) + SparePixels;
+    const Vec2 min = glm::max(screen * 0.5f - front, Vec2(0));
+    const Vec2 max = glm::min(screen * 0.5f + front, screen);
+    if (min == Vec2(0) && max == screen) return std::nullopt;
+    return Rect::FromCorners(glm::floor(min), glm::ceil(max));
+}
+
 /// Part of the update and not of the drawing, so that the game's random numbers do not depend on what is drawn.
 void VorBulletTimePP::UpdateMaterial() {
     using KMath::Lerp;
@@ -99,7 +113,11 @@ void VorBulletTimePP::OnPostRender() {
         mDestTexture->DiscardContents();
         Display::ContinueOn(mDestTexture);
     }
-    Graphics::Copy(mSourceTexture, nullptr, mEffectInst.get());
+    // A software renderer shades every pixel that the effect covers, at twenty times the cost of copying it.
+    const std::optional<Rect> changed = ChangedPixels();
+    Graphics::SetTarget(nullptr);
+    if (changed) Graphics::CopyPixels(*mSourceTexture);
+    Graphics::Cover(mSourceTexture, *mEffectInst, changed);
     mSourceTexture->DiscardContents();
     mPrevScene->DiscardContents();
     Display::CopyScreen(*mPrevScene);

@@ -44,6 +44,9 @@ private:
     void StartWave(float radius, float direction);
     /// From 1 at a flash down to 0.
     float FlashTint() const;
+    /// The pixels that the effect changes, when that is less than the whole screen: while the wave opens or closes
+    /// and no flash is on, those within its front.
+    std::optional<Flint::Rect> ChangedPixels() const;
     void UpdateMaterial();
 
     std::shared_ptr<Flint::Material> mEffectInst;

@@ -330,6 +330,14 @@ void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture>
     Cover(source, material ? *material : *plain);
 }
 
+void CopyPixels(RenderTexture& source) {
+    if (RenderPasses::IsLeftOut(RenderPass::Copies)) return;
+    BindForCopy();
+    source.BindForReading();
+    glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, source.Width(), source.Height(), GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void Cover(const std::shared_ptr<Texture>& source, Material& material, const std::optional<Rect>& within) {
     const RenderPasses::Scope scope(RenderPass::Copies);
     material.SetTexture(Property::MainTexture, source);

@@ -47,6 +47,9 @@ void Draw(const DrawCall& call);
 
 /// Covers `target` with `source`, which `material` gets as its main texture; without one it is a plain copy.
 void Copy(const std::shared_ptr<Texture>& source, std::shared_ptr<RenderTexture> target, Material* material = nullptr);
+/// Copies `source`, of the size of the target in force, into it pixel for pixel: far cheaper than covering it with a
+/// plain copy, which a software renderer shades pixel by pixel.
+void CopyPixels(RenderTexture& source);
 /// The same over the viewport of the target in force, or only `within` it.
 void Cover(const std::shared_ptr<Texture>& source, Material& material,
            const std::optional<Rect>& within = std::nullopt);

@@ -131,5 +131,20 @@ TEST_F(SlowMotionLook, LeavesThePictureOutsideTheOpeningRingThenTintsItAllAndFla
     ExpectNear(Frame().At(Width / 2, Height / 2), {255, 255, 255}, 4);
 }
 
+TEST_F(SlowMotionLook, ShadesAllWithinTheOpeningWaveAndCopiesThePictureBeyondIt) {
+    mEffect->Open();
+    mEffect->WaveRadius = 0.5f;
+    const Image opening = Frame();
+    // The front lies some 43 pixels from the middle; the effect shades only a square around it.
+    const glm::ivec2 middle(Width / 2, Height / 2);
+    for (const glm::ivec2 within :
+         {glm::ivec2(-35, 0), glm::ivec2(35, 0), glm::ivec2(0, -30), glm::ivec2(-25, 25), glm::ivec2(25, -25)}) {
+        const glm::ivec2 pixel = middle + within;
+        EXPECT_GE(opening.At(pixel.x, pixel.y).b, Grey + 8) << pixel.x << ", " << pixel.y;
+    }
+    ExpectNear(opening.At(middle.x + 50, middle.y), {Grey, Grey, Grey}, 0);
+    ExpectNear(opening.At(middle.x - 50, middle.y), {Grey, Grey, Grey}, 0);
+}
+
 } // namespace
 } // namespace Vorlane

@@ -97,17 +97,27 @@ std::string Field(Driver& driver) {
     return ReportOf(meter, "field");
 }
 
-std::string Replay(Driver& driver) {
+/// Bullet time on a full field, again and again, measuring the frames of one of its steps.
+std::string BulletTimeStep(Driver& driver, BulletStep step, std::string_view scene) {
     StartEndlessRun(driver);
     VorBulletTime& bulletTime = Vor::Stage->BulletTime();
-    const FrameMeter meter(driver, gWindow, [&] { return bulletTime.Step() == BulletStep::Replay; });
+    const FrameMeter meter(driver, gWindow, [&] { return bulletTime.Step() == step; });
     while (!meter.HasEnough()) {
         driver.Until("a full field", IsFieldFull);
         bulletTime.RefillGauge();
         bulletTime.StartBulletTime();
         Bot(driver).PlayUntil([&] { return bulletTime.Step() == BulletStep::None; });
     }
-    return ReportOf(meter, "replay");
+    return ReportOf(meter, scene);
+}
+
+/// The player shoots into the field in slow motion, while the wave opens and after.
+std::string Bullet(Driver& driver) {
+    return BulletTimeStep(driver, BulletStep::Bullet, "bullet");
+}
+
+std::string Replay(Driver& driver) {
+    return BulletTimeStep(driver, BulletStep::Replay, "replay");
 }
 
 std::string Duel(Driver& driver) {
@@ -118,12 +128,12 @@ std::string Duel(Driver& driver) {
 }
 
 const std::map<std::string, std::string (*)(Driver&)> Scenes = {
-    {"lobby", Lobby}, {"field", Field}, {"replay", Replay}, {"duel", Duel}};
+    {"lobby", Lobby}, {"field", Field}, {"bullet", Bullet}, {"replay", Replay}, {"duel", Duel}};
 
 } // namespace
 
 int Main(int argc, char** argv) try {
-    std::vector<std::string> scenes = {"lobby", "field", "replay", "duel"};
+    std::vector<std::string> scenes = {"lobby", "field", "bullet", "replay", "duel"};
     std::filesystem::path pictures;
     bool inWindow = false;
     CLI::App app("Measures Vorlane's frames at 1280x720");
