@@ -9,6 +9,7 @@
 #include "stage/VorSceneData.h"
 #include "stage/VorStage.h"
 #include "stage/camera/VorCinema.h"
+#include "stage/controls/VorDodge.h"
 #include "stage/player/VorPlayer.h"
 
 using namespace Flint;
@@ -27,6 +28,10 @@ void VorGunfuAction::Start() {
     mBossEnemy->SetAttackRangeEnabled(false);
     mBossEnemy->ShowHpGauge(false);
     mNotShootable = true;
+    // The duel keeps each fighter in his lane. A dodge of the boss fight's, taken by a finger dragged from the hero
+    // in a step, would carry him out of it and play over the step's pose, whose flash its shot fires.
+    mStage.Dodge().MakeDodgeFinish();
+    mStage.Dodge().SetEnabled(false);
     StartDodge(*mStage.Player(), PlayerLane);
     StartDodge(mBossEnemy->PlayerInfo(), VorBossEnemy::BossSpawnIndex);
 }

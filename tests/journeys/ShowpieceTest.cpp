@@ -370,6 +370,19 @@ INSTANTIATE_TEST_SUITE_P(Showpieces, AShotHostage,
                                 Captive{"Duel", Fight::Rival, InCutScene}),
                          PrintToStringParamName());
 
+TEST_F(Showpieces, AFingerDraggedFromTheHeroInTheDuelLeavesHimInHisLaneAndHisPose) {
+    VorStage& stage = Start(Fight::Rival);
+    PlayTo(Runs<ConfrontModule>);
+    const Vec3 lane = Vor::Player->Position();
+    const Vec2 hero = Vor::Camera->MainCamera()->WorldToScreen(lane + Axis::Up);
+    game->Drag(hero, hero + Vec2(0, Screen::Size().y * 0.3f));
+    EXPECT_FALSE(stage.Dodge().IsDodging());
+    game->Wait(0.5f);
+    EXPECT_LT(glm::distance(Vor::Player->Position(), lane), 0.01f);
+    EXPECT_FALSE(Vor::Player->Object().GetInChildren<Animator>()->IsPlaying("dodge"));
+    PlayTo(InCutScene);
+}
+
 TEST_F(Showpieces, EveryHeroIsInHisHalfOfThePictureInEachSlowPoseAndTheRingIsOnTheCaptorsHead) {
     constexpr int SlowPoses = 3;
     game->Dev("GetAllChar");
