@@ -424,7 +424,6 @@ TEST_F(Lobby, TheGreatBlastBoomsWithItsEffectAtTheSpeedItPlays) {
             if (!boomed && blast->Get<AudioSource>()) boomed = float(frame) * Frame;
         }
         ASSERT_TRUE(flashed && boomed) << "at speed " << speed;
-        fprintf(stderr, "DBG %f %f %f\n", speed, *flashed, *boomed);
         EXPECT_NEAR(*boomed, *flashed, 2 * Frame) << "the boom keeps with the great blast at speed " << speed;
         const Ref<AudioSource> boom = blast->Get<AudioSource>();
         EXPECT_TRUE(boom->IsPlaying());
